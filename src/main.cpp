@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "ecranqt.h"
+#include "etat.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    korvane::EcranQt ecran;
+    korvane::InstallerEcran(&ecran);
+    korvane::Main();
+    return application.exec();
+}

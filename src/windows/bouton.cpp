@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "bouton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace korvane {
+
+Bouton::Bouton(const QString& legende, QWidget* parent) : QPushButton(legende, parent)
+{
+    // Neither a default nor a cancel button: Enter presses the focused one only.
+    setAutoDefault(false);
+}
+
+void Bouton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click of the pair has already acted.
+    event->accept();
+}
+
+void Bouton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat() && isEnabled())
+            click();
+        event->accept();
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        if (event->isAutoRepeat()) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void Bouton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+} // namespace korvane

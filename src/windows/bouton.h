@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPushButton>
+
+namespace korvane {
+
+// A command button that acts once per deliberate press. Space or Enter presses
+// it when it has the focus. The second half of a double-click and keys held
+// down (auto-repeat) are ignored, so a fast double-click or a held key never
+// answers the question that opens under the pointer.
+class Bouton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Bouton(const QString& legende, QWidget* parent);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+} // namespace korvane

@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "carte.h"
+
+#include "bouton.h"
+#include "dessin.h"
+#include "etat.h"
+#include "frm1.h"
+#include "lieux.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace korvane {
+
+const char* const LegendeCarte = "KORVANE - © 2026 les développeurs de KORVANE";
+
+namespace {
+
+struct Place {
+    int numero; // Commande<numero>
+    int gauche, haut, largeur, hauteur;
+};
+
+// In caption order, which is also the tab order: "1" to "5", then "6" to "12",
+// whose control names run the other way.
+constexpr Place Places[] = {
+    {1, 960, 5280, 300, 300},   {2, 1920, 5520, 300, 300}, {3, 3480, 5520, 300, 300},
+    {4, 4320, 5160, 300, 300},  {5, 4800, 4920, 300, 300}, {12, 4800, 3360, 300, 300},
+    {11, 3960, 3360, 300, 300}, {10, 3480, 3360, 300, 300}, {9, 2760, 3240, 300, 300},
+    {8, 2040, 3360, 400, 300},  {7, 1320, 3360, 400, 300}, {6, 960, 2520, 400, 300},
+};
+
+} // namespace
+
+Carte::Carte()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint)
+{
+    setObjectName("Carte");
+    setWindowTitle(QString::fromUtf8(LegendeCarte));
+
+    fond_ = new Dessin(":/pictures/carte.svg", Dessin::Taille::Naturelle,
+                       QRect(QPoint(0, 0), Twips(5310, 5790)), this);
+    fond_->setObjectName("fond");
+    fond_->setFixedSize(Twips(5310, 5790));
+    fond_->setAccessibleName("Plan du bâtiment");
+    setCentralWidget(fond_);
+
+    QWidget* precedent = nullptr;
+    for (const Place& p : Places) {
+        const int legende = LegendeDuBouton(p.numero);
+        auto* bouton = new Bouton(QString::number(legende), fond_);
+        bouton->setObjectName(QString("Commande%1").arg(p.numero));
+        bouton->setGeometry(Twips(p.gauche, p.haut, p.largeur, p.hauteur));
+        bouton->setCursor(Qt::UpArrowCursor);
+        bouton->setAccessibleName(QString::number(legende));
+        bouton->setAccessibleDescription(
+            QString("Lieu %1, %2").arg(legende).arg(p.numero <= 5 ? "rez-de-chaussée" : "étage"));
+        connect(bouton, &QPushButton::clicked, this, [this, n = p.numero] { Jouer(n); });
+        boutons_[p.numero] = bouton;
+        if (precedent)
+            setTabOrder(precedent, bouton);
+        precedent = bouton;
+    }
+
+    MnuJeu = menuBar()->addMenu("&Jeu");
+    MnuJeu->setObjectName("MnuJeu");
+    recommencer = MnuJeu->addAction("&Recommencer", this, &Carte::ConfirmerRecommencer);
+    recommencer->setObjectName("recommencer");
+    recommencer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    MnuJeu->addSeparator()->setObjectName("tirets");
+    Quitter = MnuJeu->addAction("&Quitter", this, [] { FinDuJeu(); });
+    Quitter->setObjectName("Quitter");
+    Quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    MnuAide = menuBar()->addMenu("&?");
+    MnuAide->setObjectName("MnuAide");
+    Infos = MnuAide->addAction("&Informations", this, &Carte::Informations);
+    Infos->setObjectName("Infos");
+    Infos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    // The client area under the menu bar keeps its size: the window can be
+    // minimised, never resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const QSize taille = sizeHint();
+    setFixedSize(taille);
+
+    // Loading centres the window on the screen.
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    move(ecran.x() + (ecran.width() - taille.width()) / 2,
+         ecran.y() + (ecran.height() - taille.height()) / 2);
+}
+
+Carte::~Carte() = default;
+
+void Carte::Jouer(int numero)
+{
+    // A click that slips in while a scene is being set up starts nothing.
+    if (enScene_)
+        return;
+    enScene_ = true;
+    LieuDuBouton(numero)();
+    enScene_ = false;
+}
+
+void Carte::ConfirmerRecommencer()
+{
+    QMessageBox boite(QMessageBox::Question, "Recommencer", "En êtes vous vraiment sûr?",
+                      QMessageBox::Ok | QMessageBox::Cancel, this);
+    boite.setDefaultButton(QMessageBox::Ok);
+    if (boite.exec() == QMessageBox::Ok)
+        NouvellePartie();
+}
+
+Frm1& Carte::frm1()
+{
+    if (!frm1_)
+        frm1_ = new Frm1(this);
+    return *frm1_;
+}
+
+void Carte::Informations() { frm1().MontrerModal(); }
+
+void Carte::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    FinDuJeu();
+}
+
+} // namespace korvane

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace korvane {
+
+class Bouton;
+class Dessin;
+class Frm1;
+
+// The map of the building, the game's main window and the only modeless one:
+// twelve numbered buttons over the picture lead to the places, and the menus
+// restart, quit or open the information window. Closing it ends the program.
+class Carte : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the map hidden, every button enabled, centred on the screen.
+    Carte();
+    ~Carte() override;
+
+    // The map button named Commande<numero>, 1 to 12.
+    Bouton* Commande(int numero) const { return boutons_[numero]; }
+
+    // Shows the information window modally; returns once it has hidden itself.
+    void Informations();
+
+    // The information window, created on first use.
+    Frm1& frm1();
+
+    Dessin* fond() const { return fond_; }
+    QMenu* MnuJeu;
+    QMenu* MnuAide;
+    QAction* recommencer;
+    QAction* Quitter;
+    QAction* Infos;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Jouer(int numero);
+    void ConfirmerRecommencer();
+
+    Dessin* fond_;
+    std::array<Bouton*, 13> boutons_{};
+    Frm1* frm1_ = nullptr;
+    bool enScene_ = false;
+};
+
+// The window's caption: the game's name and its makers' notice.
+extern const char* const LegendeCarte;
+
+} // namespace korvane

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ecran.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace korvane {
+
+class Carte;
+class FenetreImage;
+class Frm2;
+class Intro;
+
+// The screen of the real windows. Each window is created on first use and
+// then only shown and hidden until the program ends.
+class EcranQt : public Ecran {
+public:
+    // Needs a QApplication; gives it the game's icon and desktop identity.
+    EcranQt();
+    ~EcranQt() override;
+
+    Intro& intro();
+    Carte& carte();
+    Frm2& frm2();
+    FenetreImage& image(Image image);
+
+    // The windows created so far (null until their first use).
+    Intro* introChargee() const { return intro_.get(); }
+    Carte* carteChargee() const { return carte_.get(); }
+    Frm2* frm2Chargee() const { return frm2_; }
+    FenetreImage* imageChargee(Image image) const { return images_[int(image)]; }
+
+    void MontrerIntro() override;
+    void ActiverBouton(int numero, bool actif) override;
+    void MontrerCarte() override;
+    void MontrerQuestion(std::string_view titre, std::string_view texte,
+                         std::string_view reponse1, std::string_view reponse2) override;
+    void MontrerImage(Image image) override;
+    void MontrerTableau(bool visible) override;
+    // Ends the process at once with status 0: no window's close handling
+    // runs and nothing after the call does.
+    void Terminer() override;
+
+private:
+    std::unique_ptr<Intro> intro_;
+    std::unique_ptr<Carte> carte_;
+    Frm2* frm2_ = nullptr;              // owned by the map
+    FenetreImage* images_[4] = {};      // owned by the map
+};
+
+// The id of the game's desktop entry and icon.
+extern const char* const IdentifiantBureau;
+
+} // namespace korvane

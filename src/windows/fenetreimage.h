@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fenetre.h"
+
+namespace korvane {
+
+class Dessin;
+
+// The system's window background colour, behind the pictures that do not
+// cover their window.
+QColor FondDeFenetre();
+
+// A picture window: no title bar, a dialog frame round a picture drawn at its
+// own size from the top-left. A click anywhere, or Enter, Space or Escape,
+// hides it; the second half of a double-click and held keys do not.
+class FenetreImage : public Fenetre {
+    Q_OBJECT
+public:
+    const Dessin& dessin() const { return *dessin_; }
+
+protected:
+    FenetreImage(QWidget* parent, QSize client, const QColor& fond, const QString& fichier,
+                 const QString& description);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Dessin* dessin_;
+    bool presse_ = false; // a press began on this window since it was shown
+};
+
+} // namespace korvane

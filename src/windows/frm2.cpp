@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "frm2.h"
+
+#include "bouton.h"
+#include "dessin.h"
+#include "etat.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace korvane {
+
+QFont PoliceDesQuestions()
+{
+    QFont police;
+    // Liberation Serif has the metrics of the usual Windows serif.
+    police.setFamilies({"MS Serif", "Liberation Serif", "Times New Roman", "Tinos", "DejaVu Serif",
+                        "serif"});
+    police.setStyleHint(QFont::Serif);
+    police.setPointSizeF(13.5);
+    return police;
+}
+
+Frm2::Frm2(QWidget* parent)
+    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+              Twips(7290, 4065), CyanClair)
+{
+    setObjectName("Frm2");
+
+    Image1 = new Dessin(":/pictures/tableau.svg", Dessin::Taille::Naturelle,
+                        Twips(4320, 120, 2775, 3375), this);
+    Image1->setObjectName("Image1");
+    Image1->setFond(QColor(192, 192, 192));
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Image1->setAccessibleName("Tableau");
+    Image1->setAccessibleDescription(
+        "Un tableau naïf dans un cadre brun : un visage vert à un seul œil sous un cône jaune, "
+        "sur un fond orange, signé en bas.");
+    Image1->hide();
+
+    Commande1 = new Bouton(QString(), this);
+    Commande1->setObjectName("Commande1");
+    Commande1->setGeometry(Twips(1905, 3600, 2600, 375));
+    connect(Commande1, &QPushButton::clicked, this, [this] {
+        Reponse = 1;
+        hide();
+    });
+
+    Commande2 = new Bouton(QString(), this);
+    Commande2->setObjectName("Commande2");
+    Commande2->setGeometry(Twips(4605, 3600, 2600, 375));
+    connect(Commande2, &QPushButton::clicked, this, [this] {
+        Reponse = 2;
+        hide();
+    });
+
+    Bande(Twips(-45, 3720, 7395, 135));
+
+    Texte = new QLabel(this);
+    Texte->setObjectName("Texte");
+    Texte->setGeometry(Twips(240, 240, 3735, 2775));
+    Texte->setFont(PoliceDesQuestions());
+    Texte->setWordWrap(true);
+    Texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Texte->setTextFormat(Qt::PlainText);
+
+    setTabOrder(Commande2, Commande1);
+    setTabOrder(Commande1, Image1);
+}
+
+void Frm2::Remplir(const QString& titre, const QString& texte, const QString& reponse1,
+                   const QString& reponse2)
+{
+    setWindowTitle(titre);
+    Texte->setText(texte);
+    if (reponse1.isEmpty()) {
+        Commande1->setVisible(false);
+        Commande1->setEnabled(false);
+    } else {
+        Commande1->setVisible(true);
+        Commande1->setEnabled(true);
+        Commande1->setText(reponse1);
+    }
+    Commande2->setText(reponse2);
+
+    // A screen reader reads the question as the window opens.
+    setAccessibleName(titre);
+    setAccessibleDescription(texte);
+}
+
+void Frm2::MontrerTableau(bool visible) { Image1->setVisible(visible); }
+
+void Frm2::showEvent(QShowEvent* event)
+{
+    Fenetre::showEvent(event);
+    Commande2->setFocus(Qt::OtherFocusReason);
+}
+
+void Frm2::closeEvent(QCloseEvent* event)
+{
+    // Closed any other way than by an answer, the scene would read a stale
+    // Reponse and take the wrong branch.
+    event->ignore();
+}
+
+} // namespace korvane

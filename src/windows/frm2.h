@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fenetre.h"
+
+#include <QString>
+
+class QLabel;
+
+namespace korvane {
+
+class Dessin;
+
+// The question window: a title, a paragraph, one or two answers, and the
+// painting when a scene shows it. Only its two buttons close it; each writes
+// Reponse (1 left, 2 right) before hiding the window.
+class Frm2 : public Fenetre {
+    Q_OBJECT
+public:
+    explicit Frm2(QWidget* parent);
+
+    // Fills the window for a question; an empty reponse1 hides and disables
+    // the left button and leaves its caption. Does not show the window.
+    void Remplir(const QString& titre, const QString& texte, const QString& reponse1,
+                 const QString& reponse2);
+
+    // Shows or hides the painting; questions leave it as it is.
+    void MontrerTableau(bool visible);
+
+    QLabel* Texte;
+    Dessin* Image1;
+    class Bouton* Commande1;
+    class Bouton* Commande2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The paragraph's font: "MS Serif" 13.5 points, or the closest serif installed.
+QFont PoliceDesQuestions();
+
+} // namespace korvane

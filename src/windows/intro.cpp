@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "intro.h"
+
+#include "bouton.h"
+#include "dessin.h"
+#include "twips.h"
+
+namespace korvane {
+
+Intro::Intro(QWidget* parent)
+    : Fenetre(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+              Twips(7500, 5550), CyanClair)
+{
+    setObjectName("intro");
+    setWindowTitle("KORVANE");
+    setAccessibleName("KORVANE");
+    setAccessibleDescription("Introduction du jeu. Appuyez sur « C'est parti! » pour commencer.");
+
+    Dessin1 = new Dessin(":/pictures/intro.svg", Dessin::Taille::Etiree,
+                         Twips(1680, 2400, 5535, 2175), this);
+    Dessin1->setObjectName("Dessin1");
+    Dessin1->setCadre(true);
+    Dessin1->setAccessibleName("Dessin");
+    Dessin1->setAccessibleDescription(
+        "Une pièce grise et nue, une porte fermée à gauche ; le héros, allongé par terre, se "
+        "demande quelle porte prendre : question délicate.");
+
+    Bande(Twips(-105, 5160, 7695, 135));
+
+    Image1 = new Dessin(":/pictures/titre.svg", Dessin::Taille::Etiree,
+                        Twips(360, 240, 5295, 1815), this);
+    Image1->setObjectName("Image1");
+    Image1->setFond(CyanClair);
+    Image1->setAccessibleName("KORVANE");
+
+    Commande1 = new Bouton("C'est parti!", this);
+    Commande1->setObjectName("Commande1");
+    Commande1->setGeometry(Twips(5520, 5040, 1815, 375));
+    connect(Commande1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void Intro::showEvent(QShowEvent* event)
+{
+    Fenetre::showEvent(event);
+    Commande1->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace korvane

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Every size and position of the windows is written in twips, as the layout
+// tables give them; this is the one place that turns them into pixels.
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+
+#include <cmath>
+
+namespace korvane {
+
+inline constexpr int TwipsParPixel = 15;
+
+constexpr int Px(int twips)
+{
+    // Round half away from zero, so that -45 becomes -3 and -100 becomes -7.
+    const int q = twips / TwipsParPixel, r = twips % TwipsParPixel;
+    return 2 * (r < 0 ? -r : r) >= TwipsParPixel ? q + (r < 0 ? -1 : 1) : q;
+}
+
+inline QRect Twips(int gauche, int haut, int largeur, int hauteur)
+{
+    return {Px(gauche), Px(haut), Px(largeur), Px(hauteur)};
+}
+
+inline QSize Twips(int largeur, int hauteur) { return {Px(largeur), Px(hauteur)}; }
+
+// The colours of the dialog-like windows.
+inline const QColor CyanClair{192, 255, 255}; // &H00FFFFC0
+inline const QColor BleuBande{0, 0, 255};     // &H00FF0000
+
+} // namespace korvane

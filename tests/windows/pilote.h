@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Plays the player's part against the real windows: each step runs, from a
+// timer, once a modal window is up, so a test can answer the dialogs that a
+// scene opens while the test's own call waits in their event loops.
+
+#include "ecranqt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+namespace korvane::test {
+
+// The real windows, except that the end of the program is only counted.
+class EcranDeTest : public EcranQt {
+public:
+    EcranDeTest() { InstallerEcran(this); }
+    ~EcranDeTest() override { InstallerEcran(nullptr); }
+    void Terminer() override { ++fins; }
+    int fins = 0;
+};
+
+class Pilote : public QObject {
+public:
+    using Etape = std::function<void(QWidget* modale)>;
+
+    Pilote()
+    {
+        minuterie_.setInterval(1);
+        connect(&minuterie_, &QTimer::timeout, this, [this] { Avancer(); });
+        minuterie_.start();
+    }
+
+    // Adds a step, run on the modal window that is up when its turn comes.
+    Pilote& operator<<(Etape etape)
+    {
+        etapes_.push_back(std::move(etape));
+        return *this;
+    }
+
+    bool fini() const { return etapes_.empty(); }
+
+    // Titles of the modal windows the steps ran on, in order.
+    QStringList vues;
+
+private:
+    void Avancer()
+    {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible())
+            return;
+        // After a failed check nothing is left waiting: the test must end,
+        // not hang in a dialog nobody answers.
+        if (QTest::currentTestFailed()) {
+            modale->hide();
+            return;
+        }
+        if (etapes_.empty())
+            return;
+        Etape etape = std::move(etapes_.front());
+        etapes_.pop_front();
+        vues << modale->windowTitle();
+        etape(modale);
+    }
+
+    std::deque<Etape> etapes_;
+    QTimer minuterie_;
+};
+
+// Clicks a widget through its window, as the window system would deliver it:
+// modality applies.
+inline void Cliquer(QWidget* widget, QPoint ou = {})
+{
+    if (ou.isNull())
+        ou = widget->rect().center();
+    QWidget* fenetre = widget->window();
+    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, {}, widget->mapTo(fenetre, ou));
+}
+
+// The second half of a double-click as the widgets see it: a double-click
+// event and its release, with no single press before them.
+inline void SecondeMoitieDuDoubleClic(QWidget* widget)
+{
+    const QPointF ou = widget->rect().center();
+    const QPointF global = widget->mapToGlobal(ou);
+    QMouseEvent double_(QEvent::MouseButtonDblClick, ou, global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &double_);
+    QMouseEvent relache(QEvent::MouseButtonRelease, ou, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &relache);
+}
+
+// Asks a window to close as the window system does for Alt+F4 or its close
+// button.
+inline void FermerParLeSysteme(QWidget* fenetre)
+{
+    QCloseEvent fermeture;
+    QCoreApplication::sendEvent(fenetre->windowHandle(), &fermeture);
+}
+
+} // namespace korvane::test

@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// Start-up, the map window, its menus and the end of the program, in the real
+// windows.
+
+#include "bouton.h"
+#include "carte.h"
+#include "dessin.h"
+#include "etat.h"
+#include "frm2.h"
+#include "intro.h"
+#include "joueur.h"
+#include "pilote.h"
+#include "twips.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace korvane;
+using namespace korvane::test;
+
+class TestCarte : public QObject {
+    Q_OBJECT
+
+    static void MettreAuNiveau2()
+    {
+        Niveau = 2;
+        AfficherNiveau();
+        for (const char* nom : NomsDrapeaux)
+            Drapeau(nom) = Vrai;
+    }
+
+private slots:
+    void init() { RemettreAZero(); }
+
+    // The introduction comes alone; the map only after its button, on level one.
+    void demarrage()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale, static_cast<QWidget*>(ecran.introChargee()));
+            QVERIFY(!ecran.carteChargee());
+            QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+            Cliquer(ecran.intro().Commande1);
+        };
+        Main();
+        QVERIFY(pilote.fini());
+        QVERIFY(ecran.intro().isHidden());
+        Carte& carte = ecran.carte();
+        QVERIFY(carte.isVisible());
+        QVERIFY(!carte.isModal());
+        for (int n = 1; n <= 12; ++n) {
+            QVERIFY(carte.Commande(n)->isVisible());
+            QCOMPARE(carte.Commande(n)->isEnabled(), n <= 5);
+        }
+    }
+
+    void boutons_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("legende");
+        QTest::addColumn<QRect>("geometrie");
+        QTest::newRow("1") << 1 << "1" << Twips(960, 5280, 300, 300);
+        QTest::newRow("2") << 2 << "2" << Twips(1920, 5520, 300, 300);
+        QTest::newRow("3") << 3 << "3" << Twips(3480, 5520, 300, 300);
+        QTest::newRow("4") << 4 << "4" << Twips(4320, 5160, 300, 300);
+        QTest::newRow("5") << 5 << "5" << Twips(4800, 4920, 300, 300);
+        QTest::newRow("6") << 12 << "6" << Twips(4800, 3360, 300, 300);
+        QTest::newRow("7") << 11 << "7" << Twips(3960, 3360, 300, 300);
+        QTest::newRow("8") << 10 << "8" << Twips(3480, 3360, 300, 300);
+        QTest::newRow("9") << 9 << "9" << Twips(2760, 3240, 300, 300);
+        QTest::newRow("10") << 8 << "10" << Twips(2040, 3360, 400, 300);
+        QTest::newRow("11") << 7 << "11" << Twips(1320, 3360, 400, 300);
+        QTest::newRow("12") << 6 << "12" << Twips(960, 2520, 400, 300);
+    }
+
+    void boutons()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, legende);
+        QFETCH(QRect, geometrie);
+        EcranDeTest ecran;
+        Bouton* b = ecran.carte().Commande(numero);
+        QCOMPARE(b->objectName(), QString("Commande%1").arg(numero));
+        QCOMPARE(b->text(), legende);
+        QCOMPARE(b->geometry(), geometrie);
+        QCOMPARE(b->parentWidget(), static_cast<QWidget*>(ecran.carte().fond()));
+        QCOMPARE(b->cursor().shape(), Qt::UpArrowCursor);
+        QVERIFY(b->isEnabled()); // every button is enabled until the first new game
+    }
+
+    void fenetre()
+    {
+        EcranDeTest ecran;
+        Carte& carte = ecran.carte();
+        carte.layout()->activate();
+        QCOMPARE(carte.centralWidget()->size(), QSize(354, 386));
+        QCOMPARE(carte.centralWidget()->y(), carte.menuBar()->height());
+        QCOMPARE(carte.minimumSize(), carte.maximumSize());
+        QVERIFY(carte.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(carte.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(carte.windowTitle().startsWith("KORVANE"));
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY((carte.geometry().center() - centre).manhattanLength() <= 2);
+        // The picture is drawn at its own size, cut at the right and bottom.
+        QCOMPARE(carte.fond()->rendu().deviceIndependentSize().toSize(), QSize(356, 387));
+    }
+
+    void menus()
+    {
+        EcranDeTest ecran;
+        Carte& carte = ecran.carte();
+        const QList<QAction*> titres = carte.menuBar()->actions();
+        QCOMPARE(titres.size(), 2);
+        QCOMPARE(titres[0]->text(), QString("&Jeu"));
+        QCOMPARE(titres[1]->text(), QString("&?"));
+        const QList<QAction*> jeu = carte.MnuJeu->actions();
+        QCOMPARE(jeu.size(), 3);
+        QCOMPARE(jeu[0]->text(), QString("&Recommencer"));
+        QCOMPARE(jeu[0]->shortcut(), QKeySequence("Ctrl+R"));
+        QVERIFY(jeu[1]->isSeparator());
+        QCOMPARE(jeu[2]->text(), QString("&Quitter"));
+        QCOMPARE(jeu[2]->shortcut(), QKeySequence("Ctrl+Q"));
+        const QList<QAction*> aide = carte.MnuAide->actions();
+        QCOMPARE(aide.size(), 1);
+        QCOMPARE(aide[0]->text(), QString("&Informations"));
+        QCOMPARE(aide[0]->shortcut(), QKeySequence("Ctrl+I"));
+    }
+
+    void recommencer_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("echap");
+        QTest::newRow("OK") << true << false;
+        QTest::newRow("Annuler") << false << false;
+        QTest::newRow("Échap") << false << true;
+    }
+
+    void recommencer()
+    {
+        QFETCH(bool, ok);
+        QFETCH(bool, echap);
+        EcranDeTest ecran;
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        MettreAuNiveau2();
+        Reponse = 2;
+        const QPoint ou = carte.pos();
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            auto* boite = qobject_cast<QMessageBox*>(modale);
+            QVERIFY(boite);
+            QCOMPARE(boite->windowTitle(), QString("Recommencer"));
+            QCOMPARE(boite->text(), QString("En êtes vous vraiment sûr?"));
+            QCOMPARE(boite->icon(), QMessageBox::Question);
+            QCOMPARE(boite->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+            QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Ok));
+            if (echap)
+                QTest::keyClick(boite, Qt::Key_Escape);
+            else
+                boite->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        };
+        QTest::keyClick(&carte, Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(pilote.fini());
+        QCOMPARE(Niveau, std::int16_t(ok ? 1 : 2));
+        for (const char* nom : NomsDrapeaux)
+            QCOMPARE(Drapeau(nom), ok ? Faux : Vrai);
+        QCOMPARE(Reponse, std::int16_t(2));
+        for (int n = 1; n <= 12; ++n)
+            QCOMPARE(carte.Commande(n)->isEnabled(), (n <= 5) == ok);
+        QCOMPARE(carte.pos(), ou);
+        QVERIFY(!ecran.introChargee());
+    }
+
+    void quitter_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("menu Quitter") << "menu";
+        QTest::newRow("Ctrl+Q") << "raccourci";
+        QTest::newRow("fermeture") << "fermeture";
+    }
+
+    // Each way out ends the program at once, asking nothing.
+    void quitter()
+    {
+        QFETCH(QString, comment);
+        EcranDeTest ecran;
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        if (comment == "menu")
+            carte.Quitter->trigger();
+        else if (comment == "raccourci")
+            QTest::keyClick(&carte, Qt::Key_Q, Qt::ControlModifier);
+        else
+            FermerParLeSysteme(&carte);
+        QCOMPARE(ecran.fins, 1);
+        QVERIFY(!ecran.frm2Chargee());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(carte.isVisible()); // the map's own close handling did not hide it
+    }
+
+    // The real end: the process is gone at once, with status 0, and nothing
+    // after the call runs.
+    void finDuJeuTermineLeProcessus()
+    {
+        EcranQt ecran;
+        InstallerEcran(&ecran);
+        const pid_t enfant = fork();
+        QVERIFY(enfant >= 0);
+        if (enfant == 0) {
+            FinDuJeu();
+            _exit(42);
+        }
+        int statut = 0;
+        QCOMPARE(waitpid(enfant, &statut, 0), enfant);
+        InstallerEcran(nullptr);
+        QVERIFY(WIFEXITED(statut));
+        QCOMPARE(WEXITSTATUS(statut), 0);
+    }
+
+    void boutonGriseNeFaitRien()
+    {
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        Cliquer(carte.Commande(12)); // "6", greyed on level one
+        QVERIFY(!ecran.frm2Chargee());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void tabulationParLesBoutonsActifs_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QStringList>("legendes");
+        QTest::newRow("niveau 1") << 1 << QStringList{"1", "2", "3", "4", "5", "1"};
+        QTest::newRow("niveau 2")
+            << 2 << QStringList{"6", "7", "8", "9", "10", "11", "12", "6"};
+    }
+
+    void tabulationParLesBoutonsActifs()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QStringList, legendes);
+        EcranDeTest ecran;
+        Niveau = std::int16_t(niveau);
+        AfficherNiveau();
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        carte.Commande(niveau == 1 ? 1 : 12)->setFocus();
+        QStringList vues;
+        for (int i = 0; i < legendes.size(); ++i) {
+            vues << qobject_cast<QPushButton*>(QApplication::focusWidget())->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(vues, legendes);
+    }
+};
+
+QTEST_MAIN(TestCarte)
+#include "tst_carte.moc"

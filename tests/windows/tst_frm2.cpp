@@ -1,0 +1,292 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// The question window and PoserQuestion, in the real windows.
+
+#include "bouton.h"
+#include "carte.h"
+#include "dessin.h"
+#include "etat.h"
+#include "frm2.h"
+#include "joueur.h"
+#include "pilote.h"
+#include "question.h"
+#include "twips.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::test;
+
+class TestFrm2 : public QObject {
+    Q_OBJECT
+
+    // The focus chain of the question window from Commande2, over the
+    // controls that can take the focus.
+    static QStringList Chaine(Frm2& f)
+    {
+        QStringList noms;
+        QWidget* w = f.Commande2;
+        do {
+            if (w->isVisibleTo(&f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                noms << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != f.Commande2);
+        return noms;
+    }
+
+private slots:
+    void init() { RemettreAZero(); }
+
+    void disposition_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QRect>("geometrie");
+        QTest::newRow("Image1") << "Image1" << Twips(4320, 120, 2775, 3375);
+        QTest::newRow("Commande1") << "Commande1" << Twips(1905, 3600, 2600, 375);
+        QTest::newRow("Commande2") << "Commande2" << Twips(4605, 3600, 2600, 375);
+        QTest::newRow("Forme1") << "Forme1" << Twips(-45, 3720, 7395, 135);
+        QTest::newRow("Texte") << "Texte" << Twips(240, 240, 3735, 2775);
+    }
+
+    void disposition()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QRect, geometrie);
+        EcranDeTest ecran;
+        Frm2& f = ecran.frm2();
+        QCOMPARE(f.size(), QSize(486, 271));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        auto* controle = f.findChild<QWidget*>(nom);
+        QVERIFY(controle);
+        QCOMPARE(controle->geometry(), geometrie);
+    }
+
+    void fenetre()
+    {
+        EcranDeTest ecran;
+        Frm2& f = ecran.frm2();
+        const Qt::WindowFlags drapeaux = f.windowFlags();
+        QVERIFY(drapeaux & Qt::WindowTitleHint);
+        QVERIFY(!(drapeaux & Qt::WindowSystemMenuHint));
+        QVERIFY(!(drapeaux & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(!(drapeaux & Qt::WindowCloseButtonHint));
+        QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
+        QVERIFY(f.Image1->isHidden());
+        QCOMPARE(f.findChild<QWidget*>("Forme1")->palette().color(QPalette::Window),
+                 QColor(0, 0, 255));
+        // The band lies behind the buttons.
+        const QObjectList enfants = f.children();
+        QVERIFY(enfants.indexOf(f.findChild<QWidget*>("Forme1")) < enfants.indexOf(f.Commande1));
+        // The paragraph's serif is really there, at 13.5 points.
+        const QFontInfo police(f.Texte->font());
+        QCOMPARE(police.pointSizeF(), 13.5);
+        QVERIFY2(police.family() == "Liberation Serif" || police.family() == "MS Serif",
+                 qPrintable(police.family()));
+    }
+
+    void reponses_data()
+    {
+        QTest::addColumn<QStringList>("premiere");  // titre, reponse1, reponse2
+        QTest::addColumn<QStringList>("seconde");
+        QTest::newRow("deux puis une")
+            << QStringList{"A", "Vous entrez", "Vous continuez de marcher"}
+            << QStringList{"B", "", "Vous sortez"};
+        QTest::newRow("une puis deux")
+            << QStringList{"A", "", "Vous sortez"}
+            << QStringList{"B", "Vous grimpez", "Vous restez en bas"};
+        QTest::newRow("une puis une")
+            << QStringList{"A", "", "On continue"} << QStringList{"B", "", "Tant pis"};
+    }
+
+    // Each question shows the buttons it names, at their own places; the focus
+    // runs Commande2 then Commande1; Reponse is the button pressed.
+    void reponses()
+    {
+        QFETCH(QStringList, premiere);
+        QFETCH(QStringList, seconde);
+        EcranDeTest ecran;
+        Pilote pilote;
+        QString legendeGauche;
+        for (const QStringList& q : {premiere, seconde}) {
+            pilote << [&, q](QWidget* modale) {
+                auto& f = *qobject_cast<Frm2*>(modale);
+                QCOMPARE(f.windowTitle(), q[0]);
+                QCOMPARE(f.Texte->text(), "Le texte de " + q[0]);
+                const bool deux = !q[1].isEmpty();
+                QCOMPARE(f.Commande1->isVisible(), deux);
+                QCOMPARE(f.Commande1->isEnabled(), deux);
+                if (deux)
+                    legendeGauche = q[1];
+                // A one-answer question leaves the left button's caption.
+                QCOMPARE(f.Commande1->text(), legendeGauche);
+                QCOMPARE(f.Commande2->text(), q[2]);
+                QCOMPARE(f.Commande2->isVisible(), true);
+                QCOMPARE(f.Commande2->pos(), QPoint(307, 240));
+                QCOMPARE(f.focusWidget(), f.Commande2);
+                QCOMPARE(Chaine(f), deux ? QStringList({"Commande2", "Commande1"})
+                                         : QStringList({"Commande2"}));
+                Cliquer(deux ? static_cast<QWidget*>(f.Commande1) : f.Commande2);
+            };
+        }
+        for (const QStringList& q : {premiere, seconde}) {
+            PoserQuestion(q[0].toStdString(), ("Le texte de " + q[0]).toStdString(),
+                          q[1].toStdString(), q[2].toStdString());
+            QCOMPARE(Reponse, std::int16_t(q[1].isEmpty() ? 2 : 1));
+            QVERIFY(ecran.frm2().isHidden());
+        }
+        QVERIFY(pilote.fini());
+    }
+
+    void toucheEntreeEtEspace_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Entrée") << int(Qt::Key_Return);
+        QTest::newRow("Espace") << int(Qt::Key_Space);
+    }
+
+    void toucheEntreeEtEspace()
+    {
+        QFETCH(int, touche);
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            auto& f = *qobject_cast<Frm2*>(modale);
+            QTest::keyClick(f.Commande2, Qt::Key_Tab); // to Commande1
+            QCOMPARE(f.focusWidget(), f.Commande1);
+            QTest::keyClick(f.focusWidget(), Qt::Key(touche));
+        };
+        PoserQuestion("Porte 1", "Une porte.", "Vous entrez", "Vous continuez de marcher");
+        QCOMPARE(Reponse, std::int16_t(1));
+    }
+
+    // Nothing but the two buttons closes a question: a scene would otherwise
+    // read a stale answer.
+    void niEchapNiFermeture()
+    {
+        EcranDeTest ecran;
+        Reponse = 1;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            QTest::keyClick(modale, Qt::Key_Escape);
+            QVERIFY(modale->isVisible());
+            FermerParLeSysteme(modale);
+            QVERIFY(modale->isVisible());
+            QCOMPARE(Reponse, std::int16_t(1));
+            modale->close();
+            QVERIFY(modale->isVisible());
+            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+        };
+        PoserQuestion("Porte 4", "Scellée.", "", "Vous allez ailleurs");
+        QCOMPARE(Reponse, std::int16_t(2));
+    }
+
+    void centreePuisLaOuOnLaLaisse()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        pilote << [&](QWidget* modale) {
+            QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
+            modale->move(modale->pos() + QPoint(-150, 60));
+            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+        };
+        QPoint deplacee;
+        pilote << [&](QWidget* modale) {
+            deplacee = modale->pos();
+            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+        };
+        PoserQuestion("A", "a", "", "Suite");
+        const QPoint apres = ecran.frm2().pos();
+        PoserQuestion("B", "b", "", "Suite");
+        QCOMPARE(deplacee, apres);
+        QVERIFY((ecran.frm2().geometry().center() - centre).manhattanLength() > 100);
+    }
+
+    // The painting is the scenes' business: questions leave it as it is.
+    void leTableauResteEntreLesQuestions()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        QList<bool> vu;
+        for (int i = 0; i < 3; ++i)
+            pilote << [&](QWidget* modale) {
+                auto& f = *qobject_cast<Frm2*>(modale);
+                vu << f.Image1->isVisible();
+                if (f.Image1->isVisible())
+                    QCOMPARE(Chaine(f).join(","), QString(f.Commande1->isVisible() ? "Commande2,Commande1,Image1" : "Commande2,Image1"));
+                Cliquer(f.Commande2);
+            };
+        ecran.MontrerTableau(true);
+        PoserQuestion("Superbe!", "Un tableau.", "Picasso", "Picassiette");
+        PoserQuestion("Erreur!", "Trop cher.", "", "On continue");
+        ecran.MontrerTableau(false);
+        PoserQuestion("Suite", "Plus de tableau.", "", "On continue");
+        QCOMPARE(vu, QList<bool>({true, true, false}));
+    }
+
+    void questionDeFin_data()
+    {
+        QTest::addColumn<bool>("quitter");
+        QTest::newRow("Quitter") << true;
+        QTest::newRow("Recommencer") << false;
+    }
+
+    void questionDeFin()
+    {
+        QFETCH(bool, quitter);
+        EcranDeTest ecran;
+        Niveau = 2;
+        AfficherNiveau();
+        Cle = Vrai;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            auto& f = *qobject_cast<Frm2*>(modale);
+            QCOMPARE(f.windowTitle(), QString("PERDU!"));
+            QCOMPARE(f.Commande1->text(), QString("Quitter"));
+            QCOMPARE(f.Commande2->text(), QString("Recommencer"));
+            Cliquer(quitter ? f.Commande1 : f.Commande2);
+        };
+        QuestionDeFin("PERDU!", "Vous tombez.");
+        QCOMPARE(ecran.fins, quitter ? 1 : 0);
+        QCOMPARE(Cle, quitter ? Vrai : Faux);
+        QCOMPARE(Niveau, std::int16_t(quitter ? 2 : 1));
+        QCOMPARE(ecran.carte().Commande(1)->isEnabled(), !quitter);
+        QCOMPARE(ecran.carte().Commande(6)->isEnabled(), quitter);
+    }
+
+    // The second click of a double-click lands on the question that the first
+    // one opened: it must not answer it.
+    void doubleClicNeRepondQuUneFois()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            auto* b = qobject_cast<Frm2*>(modale)->Commande2;
+            QTest::mouseClick(modale->windowHandle(), Qt::LeftButton, {}, b->geometry().center());
+        };
+        pilote << [&](QWidget* modale) {
+            auto* b = qobject_cast<Frm2*>(modale)->Commande2;
+            QCOMPARE(modale->windowTitle(), QString("B"));
+            // The second half of the double-click: a double-click event and
+            // its release, with no single press before it.
+            SecondeMoitieDuDoubleClic(b);
+            QVERIFY(modale->isVisible());
+            // A held Enter key repeats: only its first press counts, and it
+            // was not pressed on this question.
+            QKeyEvent repetition(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(b, &repetition);
+            QVERIFY(modale->isVisible());
+            Cliquer(b);
+        };
+        PoserQuestion("A", "a", "", "Suite");
+        PoserQuestion("B", "b", "", "Suite");
+        QVERIFY(pilote.fini());
+    }
+};
+
+QTEST_MAIN(TestFrm2)
+#include "tst_frm2.moc"
