@@ -1,6 +1,157 @@
 // SPDX-FileCopyrightText: 2026 The KORVANE developers
 // SPDX-License-Identifier: MIT
+
+// The four picture windows: their frames, sizes and pictures, how they close,
+// where they come back, and that the map waits while one is up.
+
+#include "bouton.h"
+#include "carte.h"
+#include "dessin.h"
+#include "etat.h"
+#include "fenetreimage.h"
+#include "frm2.h"
+#include "pilote.h"
+
+#include <QScreen>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+using namespace korvane;
+using namespace korvane::test;
+
+Q_DECLARE_METATYPE(korvane::Image)
+
+class TestImages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fenetres_data()
+    {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("dessin");
+        QTest::addColumn<QColor>("fond");
+        const QColor systeme = QApplication::palette().color(QPalette::Base);
+        QTest::newRow("Objets") << Image::Objets << "Objets" << QSize(589, 195) << QSize(591, 197) << systeme;
+        QTest::newRow("Choix") << Image::Choix << "Choix" << QSize(680, 240) << QSize(683, 241) << systeme;
+        QTest::newRow("fou") << Image::Fou << "fou" << QSize(266, 217) << QSize(268, 219) << QColor(Qt::white);
+        QTest::newRow("Helico") << Image::Helico << "Helico" << QSize(622, 244) << QSize(620, 245) << systeme;
+    }
+
+    void fenetres()
+    {
+        QFETCH(Image, image);
+        QFETCH(QString, nom);
+        QFETCH(QSize, client);
+        QFETCH(QSize, dessin);
+        QFETCH(QColor, fond);
+        EcranDeTest ecran;
+        FenetreImage& f = ecran.image(image);
+        QCOMPARE(f.objectName(), nom);
+        QCOMPARE(f.size(), client);
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QVERIFY(f.windowTitle().isEmpty());
+        // No title bar: neither caption nor any of its buttons.
+        QVERIFY(!(f.windowFlags() & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+        QCOMPARE(f.palette().color(QPalette::Window), fond);
+        // Drawn at its own size from the top-left: cut where it is larger.
+        QCOMPARE(f.dessin().pos(), QPoint(0, 0));
+        QCOMPARE(f.dessin().rendu().deviceIndependentSize().toSize(), dessin);
+        QVERIFY(!f.accessibleName().isEmpty());
+    }
+
+    void fermeture_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::newRow("clic sur l'image") << "clic";
+        QTest::newRow("clic au bord") << "bord";
+        QTest::newRow("Entrée") << "entree";
+        QTest::newRow("Espace") << "espace";
+        QTest::newRow("Échap") << "echap";
+    }
+
+    void fermeture()
+    {
+        QFETCH(QString, geste);
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            if (geste == "clic")
+                Cliquer(modale, QPoint(100, 80));
+            else if (geste == "bord")
+                Cliquer(modale, QPoint(modale->width() - 1, modale->height() - 1));
+            else
+                QTest::keyClick(modale, geste == "entree"   ? Qt::Key_Return
+                                        : geste == "espace" ? Qt::Key_Space
+                                                            : Qt::Key_Escape);
+        };
+        ecran.MontrerImage(Image::Choix);
+        QVERIFY(pilote.fini());
+        QVERIFY(ecran.image(Image::Choix).isHidden());
+    }
+
+    // The second half of a double-click, or a held key, does not dismiss a
+    // picture that opened under it.
+    void niDoubleClicNiToucheTenue()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            SecondeMoitieDuDoubleClic(modale);
+            QVERIFY(modale->isVisible());
+            QKeyEvent tenue(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+            QApplication::sendEvent(modale, &tenue);
+            QVERIFY(modale->isVisible());
+            Cliquer(modale);
+        };
+        ecran.MontrerImage(Image::Objets);
+        QVERIFY(pilote.fini());
+    }
+
+    void centreeUneSeuleFois()
+    {
+        EcranDeTest ecran;
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        Pilote pilote;
+        QPoint deplacee;
+        pilote << [&](QWidget* modale) {
+            QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
+            modale->move(10, 20);
+            deplacee = modale->pos();
+            Cliquer(modale);
+        };
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->pos(), deplacee);
+            Cliquer(modale);
+        };
+        ecran.MontrerImage(Image::Fou);
+        ecran.MontrerImage(Image::Fou);
+        QVERIFY(pilote.fini());
+    }
+
+    // While a picture is up the map takes no input, through the window
+    // system as a player's click comes.
+    void laCarteAttend()
+    {
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            Cliquer(carte.Commande(1));
+            QTest::keyClick(carte.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(QApplication::activeModalWidget(), modale);
+            QVERIFY(!ecran.frm2Chargee());
+            Cliquer(modale);
+        };
+        ecran.MontrerImage(Image::Helico);
+        QVERIFY(pilote.fini());
+        QVERIFY(!ecran.frm2Chargee());
+    }
+};
+
+QTEST_MAIN(TestImages)
 #include "tst_images.moc"
