@@ -19,10 +19,11 @@ const char* const TexteInformations =
 QFont PoliceDesEtiquettes()
 {
     QFont police;
-    police.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "Arimo", "DejaVu Sans",
-                        "sans-serif"});
+    // Ten pixels of DejaVu Sans keep the fifth line of the walkthrough on the
+    // two lines its label has room for, as the small sans of the time did.
+    police.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial", "sans-serif"});
     police.setStyleHint(QFont::SansSerif);
-    police.setPointSizeF(8);
+    police.setPointSizeF(7.5);
     return police;
 }
 

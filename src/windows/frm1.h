@@ -36,8 +36,8 @@ private:
     Soluce* soluce_ = nullptr;
 };
 
-// The default font of the information and solution labels: the classic small
-// sans serif of the Windows of the time, or its metric twin.
+// The font of the information and solution labels: a small sans serif, as
+// the labels of the time had by default.
 QFont PoliceDesEtiquettes();
 
 // The about text.

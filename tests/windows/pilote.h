@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -56,7 +57,7 @@ private:
     void Avancer()
     {
         QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible())
+        if (enAttente_ || !modale || !modale->isVisible() || occupees_.contains(modale))
             return;
         // After a failed check nothing is left waiting: the test must end,
         // not hang in a dialog nobody answers.
@@ -66,12 +67,31 @@ private:
         }
         if (etapes_.empty())
             return;
-        Etape etape = std::move(etapes_.front());
-        etapes_.pop_front();
-        vues << modale->windowTitle();
-        etape(modale);
+        // The step runs from the event queue, not from this timer: a step that
+        // opens a modal window of its own (a double-click that shows the
+        // walkthrough) waits in its event loop, and this timer must go on
+        // firing there for the next step.
+        enAttente_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, fenetre = QPointer<QWidget>(modale)] {
+                enAttente_ = false;
+                if (!fenetre)
+                    return;
+                Etape etape = std::move(etapes_.front());
+                etapes_.pop_front();
+                vues << fenetre->windowTitle();
+                // While a step acts on a window, the next one waits for
+                // another window: a click may process events before it returns.
+                occupees_.append(fenetre.data());
+                etape(fenetre);
+                occupees_.removeOne(fenetre.data());
+            },
+            Qt::QueuedConnection);
     }
 
+    bool enAttente_ = false;
+    QList<QWidget*> occupees_;
     std::deque<Etape> etapes_;
     QTimer minuterie_;
 };

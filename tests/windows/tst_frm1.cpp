@@ -1,6 +1,208 @@
 // SPDX-FileCopyrightText: 2026 The KORVANE developers
 // SPDX-License-Identifier: MIT
+
+// The information window and the walkthrough hidden behind its cartoon.
+
+#include "bouton.h"
+#include "carte.h"
+#include "dessin.h"
+#include "etat.h"
+#include "frm1.h"
+#include "joueur.h"
+#include "noms.h"
+#include "mesure.h"
+#include "pilote.h"
+#include "soluce.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+using namespace korvane;
+using namespace korvane::test;
+
+class TestFrm1 : public QObject {
+    Q_OBJECT
+
+    // A double-click on the cartoon as the window system delivers it.
+    static void DoubleCliquer(QWidget* widget)
+    {
+        QWidget* fenetre = widget->window();
+        QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {},
+                           widget->mapTo(fenetre, widget->rect().center()));
+    }
+
+    static bool Centree(const QWidget* w)
+    {
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        return (w->geometry().center() - centre).manhattanLength() <= 2;
+    }
+
+private slots:
+    void init() { RemettreAZero(); }
+
+    void disposition()
+    {
+        EcranDeTest ecran;
+        Frm1& f = ecran.carte().frm1();
+        QCOMPARE(f.windowTitle(), QString("Copyrights"));
+        QCOMPARE(f.size(), QSize(281, 414));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(f.Commande1->geometry(), Twips(1200, 5760, 2895, 375));
+        QCOMPARE(f.Commande1->text(), QString("OK"));
+        QCOMPARE(f.Dessin1->geometry(), Twips(120, 120, 2460, 5505));
+        QCOMPARE(f.Dessin1->rendu().deviceIndependentSize().toSize(), QSize(164, 367));
+        QCOMPARE(f.Etiquette1->geometry(), Twips(2760, 240, 1335, 3375));
+        QCOMPARE(f.findChild<QWidget*>("Forme1")->geometry(), Twips(-45, 5880, 4305, 135));
+        QVERIFY(Centree(&f));
+
+        // The about text names the game and fits its narrow column.
+        const QString texte = f.Etiquette1->text();
+        QVERIFY(texte.contains("KORVANE"));
+        QVERIFY2(texte.size() >= 170 && texte.size() <= 230, qPrintable(QString::number(texte.size())));
+        const Encombrement place = Mesurer(f.Etiquette1->font(), f.Etiquette1->width(), texte);
+        QVERIFY2(place.hauteur <= f.Etiquette1->height(), qPrintable(QString::number(place.hauteur)));
+        QVERIFY(place.largeur <= f.Etiquette1->width());
+    }
+
+    void lignes_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QRect>("geometrie");
+        QTest::addColumn<QString>("texte");
+        const QString cinq =
+            QString("5: Grimper; réparer; répondre \"%1\" puis \"non\"").arg(PeintreDuTableau);
+        // In on-screen order, from the top.
+        QTest::newRow("1") << "Etiquette1" << Twips(120, 120, 3735, 255) << "1: entrer";
+        QTest::newRow("2") << "Etiquette2" << Twips(120, 360, 3855, 255)
+                           << "2: Entrer; répondre \"un autre\"";
+        QTest::newRow("3") << "Etiquette3" << Twips(120, 600, 3855, 255)
+                           << "3: Entrer; avancer; prendre";
+        QTest::newRow("4") << "Etiquette4" << Twips(120, 840, 3855, 255) << "4: Entrer";
+        QTest::newRow("5") << "Etiquette5" << Twips(120, 1080, 3855, 375) << cinq;
+        QTest::newRow("11") << "Etiquette7" << Twips(120, 1560, 3855, 255) << "11: Frapper";
+        QTest::newRow("10") << "Etiquette6" << Twips(120, 1800, 3855, 255) << "10: Grimper";
+        QTest::newRow("9") << "Etiquette8" << Twips(120, 2040, 3855, 255) << "9: Sonner";
+        QTest::newRow("12") << "Etiquette9" << Twips(120, 2280, 3855, 255)
+                            << "12: Grimper; sauter; avancer";
+        QTest::newRow("7") << "Etiquette10" << Twips(120, 2520, 3855, 255)
+                           << "7: Entrer; atteindre trou";
+    }
+
+    void lignes()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QRect, geometrie);
+        QFETCH(QString, texte);
+        EcranDeTest ecran;
+        Soluce s(nullptr);
+        QCOMPARE(s.windowTitle(), QString("Solution..."));
+        QCOMPARE(s.size(), QSize(262, 229));
+        QCOMPARE(s.minimumSize(), s.maximumSize());
+        QVERIFY(s.windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(s.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(s.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(s.Commande1->geometry(), Twips(1560, 2880, 2175, 375));
+        QCOMPARE(s.Commande1->text(), QString("Merci..."));
+        auto* etiquette = s.findChild<QLabel*>(nom);
+        QVERIFY(etiquette);
+        QCOMPARE(etiquette->geometry(), geometrie);
+        QCOMPARE(etiquette->text(), texte);
+        QCOMPARE(etiquette->focusPolicy(), Qt::NoFocus);
+        // Each line fits its label: the fifth on two lines, the others on one.
+        const Encombrement place = Mesurer(etiquette->font(), etiquette->width(), texte);
+        QVERIFY2(place.hauteur <= etiquette->height(), qPrintable(QString::number(place.hauteur)));
+        QCOMPARE(place.lignes, nom == "Etiquette5" ? 2 : 1);
+    }
+
+    // "&Informations" opens the window over the map, changing nothing in the
+    // game; the double-click opens the walkthrough, again and again; a single
+    // click does not.
+    void informationsEtSolution()
+    {
+        EcranDeTest ecran;
+        Niveau = 2;
+        AfficherNiveau();
+        Cle = Vrai;
+        Propulseur = Vrai;
+        Reponse = 1;
+        const Etat avant = Etat::Lire();
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+
+        Pilote pilote;
+        QPoint centree;
+        pilote << [&](QWidget* modale) {
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->Commande1));
+            Cliquer(f->Dessin1);
+            Cliquer(f->Etiquette1);
+            QCOMPARE(QApplication::activeModalWidget(), modale);
+            DoubleCliquer(f->Dessin1);
+        };
+        pilote << [&](QWidget* modale) {
+            auto* s = qobject_cast<Soluce*>(modale);
+            QVERIFY(s);
+            QVERIFY(Centree(s));
+            QCOMPARE(s->focusWidget(), static_cast<QWidget*>(s->Commande1));
+            s->move(30, 40);
+            centree = s->pos();
+            QTest::keyClick(s->Commande1, Qt::Key_Return); // "Merci..."
+        };
+        pilote << [&](QWidget* modale) {
+            QVERIFY(qobject_cast<Frm1*>(modale));
+            DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1);
+        };
+        pilote << [&](QWidget* modale) {
+            // Hidden, not unloaded: back where it was.
+            QCOMPARE(modale->pos(), centree);
+            Cliquer(qobject_cast<Soluce*>(modale)->Commande1);
+        };
+        pilote << [&](QWidget* modale) { QTest::keyClick(qobject_cast<Frm1*>(modale)->Commande1, Qt::Key_Space); };
+        QTest::keyClick(&carte, Qt::Key_I, Qt::ControlModifier);
+        QTRY_VERIFY(pilote.fini());
+        QVERIFY(carte.frm1().isHidden());
+        QCOMPARE(Etat::Lire(), avant);
+        for (int n = 1; n <= 12; ++n)
+            QCOMPARE(carte.Commande(n)->isEnabled(), n > 5);
+        QCOMPARE(pilote.vues,
+                 QStringList({"Copyrights", "Solution...", "Copyrights", "Solution...", "Copyrights"}));
+    }
+
+    // Closed from its system menu the walkthrough is unloaded: its next showing
+    // loads it and centres it again. The information window closed by the
+    // window system ends like "OK".
+    void fermeturesParLeSysteme()
+    {
+        EcranDeTest ecran;
+        Carte& carte = ecran.carte();
+        Pilote pilote;
+        pilote << [&](QWidget* modale) { DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1); };
+        pilote << [&](QWidget* modale) {
+            modale->move(30, 40);
+            FermerParLeSysteme(modale);
+        };
+        pilote << [&](QWidget* modale) {
+            QVERIFY(qobject_cast<Frm1*>(modale));
+            QVERIFY(!qobject_cast<Frm1*>(modale)->soluce());
+            DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1);
+        };
+        pilote << [&](QWidget* modale) {
+            QVERIFY(Centree(modale));
+            FermerParLeSysteme(modale);
+        };
+        pilote << [&](QWidget* modale) { FermerParLeSysteme(modale); };
+        carte.Informations();
+        QVERIFY(pilote.fini());
+        QVERIFY(carte.frm1().isHidden());
+    }
+};
+
+QTEST_MAIN(TestFrm1)
 #include "tst_frm1.moc"
