@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "bouton.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace korvane {
 
@@ -11,6 +14,22 @@ Bouton::Bouton(const QString& legende, QWidget* parent) : QPushButton(legende, p
 {
     // Neither a default nor a cancel button: Enter presses the focused one only.
     setAutoDefault(false);
+}
+
+void Bouton::setLegende(const QString& legende)
+{
+    setText(legende);
+    QFont police = QApplication::font(this);
+    const qreal place = width() - 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+    const auto tient = [&] { return QFontMetricsF(police).horizontalAdvance(legende) <= place; };
+    for (int etroit : {QFont::SemiCondensed, QFont::Condensed}) {
+        if (tient())
+            break;
+        police.setStretch(etroit);
+    }
+    while (!tient() && police.pointSizeF() > 6.5)
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    setFont(police);
 }
 
 void Bouton::mouseDoubleClickEvent(QMouseEvent* event)

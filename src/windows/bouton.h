@@ -15,6 +15,10 @@ class Bouton : public QPushButton {
 public:
     explicit Bouton(const QString& legende, QWidget* parent);
 
+    // Sets the caption. A caption too long for the button in the desktop's
+    // font is drawn condensed, then smaller, until it fits.
+    void setLegende(const QString& legende);
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -81,9 +81,9 @@ void Frm2::Remplir(const QString& titre, const QString& texte, const QString& re
     } else {
         Commande1->setVisible(true);
         Commande1->setEnabled(true);
-        Commande1->setText(reponse1);
+        Commande1->setLegende(reponse1);
     }
-    Commande2->setText(reponse2);
+    Commande2->setLegende(reponse2);
 
     // A screen reader reads the question as the window opens.
     setAccessibleName(titre);

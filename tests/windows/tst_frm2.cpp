@@ -9,6 +9,8 @@
 #include "etat.h"
 #include "frm2.h"
 #include "joueur.h"
+#include "exploration.h"
+#include "mesure.h"
 #include "pilote.h"
 #include "question.h"
 #include "twips.h"
@@ -86,6 +88,30 @@ private slots:
         QCOMPARE(police.pointSizeF(), 13.5);
         QVERIFY2(police.family() == "Liberation Serif" || police.family() == "MS Serif",
                  qPrintable(police.family()));
+    }
+
+    // Every paragraph of the game fits its label, wrapped, in the font really
+    // used, and every answer fits its button.
+    void toutTientDansSaPlace()
+    {
+        EcranDeTest ecran;
+        Frm2& f = ecran.frm2();
+        const Exploration jeu = Explorer();
+        RemettreAZero();
+        QVERIFY(jeu.questions.size() > 50);
+        for (const Question& q : jeu.questions) {
+            const QString texte = QString::fromStdString(q.texte);
+            const Encombrement place = Mesurer(f.Texte->font(), f.Texte->width(), texte);
+            QVERIFY2(place.hauteur <= f.Texte->height() && place.largeur <= f.Texte->width(),
+                     qPrintable(QString::fromStdString(q.titre) + ": " + texte));
+            for (const std::string& r : {q.reponse1, q.reponse2}) {
+                f.Commande2->setLegende(QString::fromStdString(r));
+                const QFontMetricsF bouton(f.Commande2->font());
+                QVERIFY2(bouton.horizontalAdvance(f.Commande2->text()) <= f.Commande2->width() - 8,
+                         r.c_str());
+                QVERIFY2(f.Commande2->font().pointSizeF() >= 7, r.c_str());
+            }
+        }
     }
 
     void reponses_data()
