@@ -1,6 +1,204 @@
 // SPDX-FileCopyrightText: 2026 The KORVANE developers
 // SPDX-License-Identifier: MIT
+
+// Whole games in the real windows, played as a player does: by clicks and key
+// presses on the widgets, checking every window on the way.
+
+#include "bouton.h"
+#include "carte.h"
+#include "etat.h"
+#include "fenetreimage.h"
+#include "frm2.h"
+#include "intro.h"
+#include "joueur.h"
+#include "pilote.h"
+
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// One window a scene opens: a question (its title and the answer to give) or
+// a picture (its name, and no answer).
+struct Attendue {
+    QString titre;
+    QString reponse;
+};
+
+// One press of a map button (by its caption) and the windows it opens.
+struct Coup {
+    QString bouton;
+    QList<Attendue> fenetres;
+};
+
+const QList<Coup> Victoire = {
+    {"1", {{"Porte 1", "Vous entrez"}, {"Pièce 1", "Vous sortez de la pièce"}, {"fou", ""}}},
+    {"2",
+     {{"Porte 2", "Vous entrez"},
+      {"Pièce 2: Dans l'antre du sphinx", "Un autre..."},
+      {"OUF!", "Vous sortez"},
+      {"fou", ""}}},
+    {"3",
+     {{"Porte 3", "Courageusement vous entrez"},
+      {"La grotte du dragon", "Vous avancez"},
+      {"Près du dragon", "Vous la prenez"},
+      {"Objets", ""}}},
+    {"4", {{"Porte 4", "Vous entrez"}, {"L'infirmerie", "Vous sortez de la pièce"}, {"Objets", ""}}},
+    {"5",
+     {{"Echelle 1", "Vous grimpez"},
+      {"Arrivé!", "Vous la réparez"},
+      {"Bricolage...", "On continue"},
+      {"Superbe!", "Picassiette"},
+      {"Non?", "Euh... non!"},
+      {"Bravo!", "On continue"},
+      {"Objets", ""},
+      {"Choix", ""}}},
+    {"11", {{"Porte 8", "Vous frappez"}, {"La vieille sorcière", "Vous vous en allez"}, {"Objets", ""}}},
+    {"10",
+     {{"Escalier 2", "Vous gravissez cet escalier"},
+      {"Quincaillerie", "Vous allez ailleurs"},
+      {"Objets", ""}}},
+    {"9", {{"Porte 7", "Vous essayez"}, {"Cadeau...", "Vous allez voir ailleurs"}, {"Objets", ""}}},
+    {"12",
+     {{"Echelle 2", "Vous grimpez"},
+      {"Pièce 9", "Vous sortez par le trou"},
+      {"Pont", "Vous avancez"},
+      {"Pont", "Vous allez ailleurs"},
+      {"Objets", ""}}},
+    {"7",
+     {{"Porte 6", "Vous entrez"},
+      {"Objets", ""},
+      {"Entrepôt", "Vous essayez de l'atteindre"},
+      {"Bricolage", "Oups..."},
+      {"Helico", ""},
+      {"GAGNE!", "Quitter"}}},
+};
+
+} // namespace
+
+class TestPartie : public QObject {
+    Q_OBJECT
+
+    EcranDeTest* ecran_ = nullptr;
+    Pilote* pilote_ = nullptr;
+    int geste_ = 0; // alternates mouse and keyboard
+
+    Bouton* BoutonDeCarte(const QString& legende)
+    {
+        for (int n = 1; n <= 12; ++n)
+            if (ecran_->carte().Commande(n)->text() == legende)
+                return ecran_->carte().Commande(n);
+        return nullptr;
+    }
+
+    // Answers the windows a press opens, in order, checking each one.
+    void Attendre(const QList<Attendue>& fenetres)
+    {
+        for (const Attendue& attendue : fenetres) {
+            *pilote_ << [this, attendue](QWidget* modale) {
+                const bool parClavier = geste_++ % 2;
+                if (attendue.reponse.isEmpty()) {
+                    // A picture window: it has no caption, only its name.
+                    QVERIFY2(qobject_cast<FenetreImage*>(modale), qPrintable(attendue.titre));
+                    QCOMPARE(modale->objectName(), attendue.titre);
+                    if (parClavier)
+                        QTest::keyClick(modale, Qt::Key_Escape);
+                    else
+                        Cliquer(modale);
+                    return;
+                }
+                auto* question = qobject_cast<Frm2*>(modale);
+                QVERIFY2(question, qPrintable(attendue.titre + " / " + modale->windowTitle()));
+                QCOMPARE(question->windowTitle(), attendue.titre);
+                Bouton* choisi = question->Commande2->text() == attendue.reponse
+                                     ? question->Commande2
+                                     : question->Commande1;
+                QCOMPARE(choisi->text(), attendue.reponse);
+                QVERIFY(choisi->isVisible());
+                if (parClavier) {
+                    // The focus starts on the right-hand answer; Tab reaches the left one.
+                    if (choisi == question->Commande1)
+                        QTest::keyClick(question->focusWidget(), Qt::Key_Tab);
+                    QCOMPARE(question->focusWidget(), static_cast<QWidget*>(choisi));
+                    QTest::keyClick(choisi, geste_ % 4 == 1 ? Qt::Key_Space : Qt::Key_Return);
+                } else {
+                    Cliquer(choisi);
+                }
+            };
+        }
+    }
+
+    void Jouer(const Coup& coup)
+    {
+        Attendre(coup.fenetres);
+        Bouton* b = BoutonDeCarte(coup.bouton);
+        QVERIFY(b && b->isEnabled());
+        Cliquer(b);
+        QVERIFY2(pilote_->fini(), qPrintable("after " + coup.bouton));
+    }
+
+    void Demarrer()
+    {
+        *pilote_ << [](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("KORVANE"));
+            QTest::keyClick(modale->focusWidget(), Qt::Key_Return); // "C'est parti!"
+        };
+        Main();
+        QVERIFY(ecran_->carte().isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        RemettreAZero();
+        ecran_ = new EcranDeTest;
+        pilote_ = new Pilote;
+        geste_ = 0;
+    }
+
+    void cleanup()
+    {
+        delete pilote_;
+        delete ecran_;
+    }
+
+    void victoire()
+    {
+        Demarrer();
+        for (const Coup& coup : Victoire) {
+            Jouer(coup);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(ecran_->fins, 1);
+        QCOMPARE(Cle && Corde && Propulseur && PontTraverse, true);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A death, "Recommencer", and the first door plays as in a fresh game.
+    void mortPuisRecommencer()
+    {
+        Demarrer();
+        Jouer(Victoire[0]); // the quiz rule: door 1 is shut from now on
+        Jouer({"1", {{"Porte 1", "Vous passez votre chemin"}}});
+        Jouer({"3",
+               {{"Porte 3", "Courageusement vous entrez"},
+                {"La grotte du dragon", "Vous avancez"},
+                {"Près du dragon", "Vous fuyez"}}});
+        Jouer({"3",
+               {{"Porte 3", "Courageusement vous entrez"},
+                {"La grotte du dragon", "Vous avancez"},
+                {"PERDU!", "Recommencer"}}});
+        QCOMPARE(ecran_->fins, 0);
+        QCOMPARE(Niveau, std::int16_t(1));
+        Jouer({"1", {{"Porte 1", "Vous continuez de marcher"}}});
+        Jouer(Victoire[0]);
+        QCOMPARE(RegleQuiz, Vrai);
+        QCOMPARE(DragonDerange, Faux);
+    }
+};
+
+QTEST_MAIN(TestPartie)
 #include "tst_partie.moc"

@@ -1,6 +1,118 @@
 // SPDX-FileCopyrightText: 2026 The KORVANE developers
 // SPDX-License-Identifier: MIT
+
+// The pictures: each SVG has its size and draws something, and each window
+// draws its picture at the screen's pixel ratio.
+
+#include "carte.h"
+#include "dessin.h"
+#include "fenetreimage.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "intro.h"
+#include "pilote.h"
+
+#include <QSvgRenderer>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+using namespace korvane;
+using namespace korvane::test;
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void svg_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("carte") << "carte" << QSize(356, 387);
+        QTest::newRow("icone") << "icone" << QSize(32, 32);
+        QTest::newRow("titre") << "titre" << QSize(353, 121);
+        QTest::newRow("intro") << "intro" << QSize(331, 146);
+        QTest::newRow("infos") << "infos" << QSize(164, 367);
+        QTest::newRow("objets") << "objets" << QSize(591, 197);
+        QTest::newRow("choix") << "choix" << QSize(683, 241);
+        QTest::newRow("fou") << "fou" << QSize(268, 219);
+        QTest::newRow("helico") << "helico" << QSize(620, 245);
+        QTest::newRow("tableau") << "tableau" << QSize(183, 220);
+    }
+
+    void svg()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QSize, taille);
+        const QString chemin = ":/pictures/" + fichier + ".svg";
+        QSvgRenderer svg;
+        QVERIFY(svg.load(chemin));
+        QCOMPARE(svg.defaultSize(), taille);
+        QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), taille));
+        // Not blank: many colours, and no large part left transparent but
+        // for the title, which lies on the window's cyan.
+        const QImage image = RendreSvg(chemin, taille, 1).toImage();
+        QSet<QRgb> couleurs;
+        int transparents = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                couleurs.insert(p);
+                transparents += qAlpha(p) == 0;
+            }
+        QVERIFY2(couleurs.size() >= 8, qPrintable(QString::number(couleurs.size())));
+        if (fichier != "titre")
+            QVERIFY(transparents < image.width() * image.height() / 100);
+    }
+
+    // The title artwork: 47 filled polygons in red and light grey.
+    void titre()
+    {
+        QFile f(":/pictures/titre.svg");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromUtf8(f.readAll());
+        QCOMPARE(texte.count("<polygon"), 47);
+        QStringList couleurs;
+        static const QRegularExpression remplissage("fill=\"(#[0-9A-Fa-f]{6})\"");
+        for (const auto& m : remplissage.globalMatch(texte))
+            couleurs << m.captured(1).toUpper();
+        couleurs.removeDuplicates();
+        couleurs.sort();
+        QCOMPARE(couleurs, QStringList({"#C0C0C0", "#FF0000"}));
+    }
+
+    // Each window renders its picture at the pixel ratio of the screen: at 2
+    // the picture has twice the pixels, it is not a stretched 1x image.
+    void rapportDePixels()
+    {
+        const qreal rapport = qApp->devicePixelRatio();
+        EcranDeTest ecran;
+        const QList<const Dessin*> dessins = {
+            ecran.carte().fond(),          ecran.intro().Image1,
+            ecran.intro().Dessin1,         ecran.carte().frm1().Dessin1,
+            ecran.frm2().Image1,           &ecran.image(Image::Objets).dessin(),
+            &ecran.image(Image::Choix).dessin(), &ecran.image(Image::Fou).dessin(),
+            &ecran.image(Image::Helico).dessin()};
+        for (const Dessin* d : dessins) {
+            const QPixmap& rendu = d->rendu();
+            QCOMPARE(rendu.devicePixelRatio(), rapport);
+            const QSize logique = rendu.deviceIndependentSize().toSize();
+            QVERIFY(qAbs(rendu.width() - logique.width() * rapport) < 1);
+            QVERIFY(qAbs(rendu.height() - logique.height() * rapport) < 1);
+        }
+        // What the window shows is that rendering, pixel for pixel.
+        FenetreImage& fou = ecran.image(Image::Fou);
+        fou.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fou));
+        const QImage vue = fou.grab().toImage();
+        QCOMPARE(vue.size(), fou.size() * rapport);
+        const QImage dessin = fou.dessin().rendu().toImage();
+        int differents = 0;
+        for (int y = 0; y < vue.height(); y += 3)
+            for (int x = 0; x < vue.width(); x += 3)
+                differents += vue.pixel(x, y) != dessin.pixel(x, y);
+        QVERIFY(differents < 10);
+        fou.hide();
+    }
+};
+
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"
