@@ -18,7 +18,7 @@
 
 namespace korvane {
 
-const char* const LegendeCarte = "KORVANE - © 2026 les développeurs de KORVANE";
+const char* const LegendeCarte = "KORVANE - © 2026 l'équipe KORVANE";
 
 namespace {
 

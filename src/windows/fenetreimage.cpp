@@ -7,20 +7,45 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace korvane {
 
 QColor FondDeFenetre() { return QApplication::palette().color(QPalette::Base); }
 
+// The window system draws no frame round a window without a title bar: the
+// picture windows draw their own dialog frame round the picture's area.
+constexpr int Cadre = 4;
+
 FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
                            const QString& fichier, const QString& description)
-    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint, client, fond)
+    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint,
+              client + QSize(2 * Cadre, 2 * Cadre), QColor(192, 192, 192))
 {
+    zone_ = new QWidget(this);
+    zone_->setObjectName("zone");
+    zone_->setGeometry(QRect(QPoint(Cadre, Cadre), client));
+    zone_->setAutoFillBackground(true);
+    QPalette palette = zone_->palette();
+    palette.setColor(QPalette::Window, fond);
+    zone_->setPalette(palette);
     dessin_ = new Dessin(fichier, Dessin::Taille::Naturelle,
-                         QRect(QPoint(0, 0), TailleSvg(fichier)), this);
+                         QRect(QPoint(0, 0), TailleSvg(fichier)), zone_);
     setAccessibleName(description);
     dessin_->setAccessibleName(description);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void FenetreImage::paintEvent(QPaintEvent*)
+{
+    // A double border: a dark outer line, the grey face, a dark inner line.
+    QPainter peintre(this);
+    peintre.setPen(QPen(QColor(0, 0, 0), 0));
+    peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+    peintre.setPen(QPen(QColor(255, 255, 255), 0));
+    peintre.drawRect(rect().adjusted(1, 1, -2, -2));
+    peintre.setPen(QPen(QColor(128, 128, 128), 0));
+    peintre.drawRect(zone_->geometry().adjusted(-1, -1, 0, 0));
 }
 
 void FenetreImage::mousePressEvent(QMouseEvent* event)

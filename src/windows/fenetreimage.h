@@ -13,17 +13,21 @@ class Dessin;
 QColor FondDeFenetre();
 
 // A picture window: no title bar, a dialog frame round a picture drawn at its
-// own size from the top-left. A click anywhere, or Enter, Space or Escape,
+// own size from the top-left of the area inside. A click anywhere, or Enter, Space or Escape,
 // hides it; the second half of a double-click and held keys do not.
 class FenetreImage : public Fenetre {
     Q_OBJECT
 public:
     const Dessin& dessin() const { return *dessin_; }
 
+    // The area inside the frame, the size the picture window is made for.
+    QWidget* zone() const { return zone_; }
+
 protected:
     FenetreImage(QWidget* parent, QSize client, const QColor& fond, const QString& fichier,
                  const QString& description);
 
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -31,6 +35,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QWidget* zone_;
     Dessin* dessin_;
     bool presse_ = false; // a press began on this window since it was shown
 };

@@ -102,8 +102,8 @@ private slots:
         FenetreImage& fou = ecran.image(Image::Fou);
         fou.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fou));
-        const QImage vue = fou.grab().toImage();
-        QCOMPARE(vue.size(), fou.size() * rapport);
+        const QImage vue = fou.zone()->grab().toImage();
+        QCOMPARE(vue.size(), fou.zone()->size() * rapport);
         const QImage dessin = fou.dessin().rendu().toImage();
         int differents = 0;
         for (int y = 0; y < vue.height(); y += 3)
