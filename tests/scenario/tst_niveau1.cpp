@@ -9,73 +9,14 @@
 #include "joueur.h"
 #include "lieux.h"
 
+#include "transcription.h"
+
 #include <QStringList>
 #include <QTest>
 
 using namespace korvane;
 using namespace korvane::test;
 
-namespace {
-
-// Journal lines: a two-answer question, a one-answer question, an outcome.
-QString q(const QString& titre, const QString& r1, const QString& r2)
-{
-    return "? " + titre + " [" + r1 + "|" + r2 + "]";
-}
-QString u(const QString& titre, const QString& r) { return q(titre, QString(), r); }
-const QString Perdu = q("PERDU!", "Quitter", "Recommencer");
-const QString Fin = "fin du programme";
-
-std::vector<std::string> Noms(const QStringList& l)
-{
-    std::vector<std::string> v;
-    for (const auto& s : l)
-        v.push_back(s.toStdString());
-    return v;
-}
-
-QStringList Lignes(const std::vector<std::string>& v)
-{
-    QStringList l;
-    for (const auto& s : v)
-        l << QString::fromStdString(s);
-    return l;
-}
-
-void Colonnes()
-{
-    QTest::addColumn<QStringList>("avant");
-    QTest::addColumn<QList<int>>("script");
-    QTest::addColumn<QStringList>("journal");
-    QTest::addColumn<QStringList>("apres");
-    QTest::addColumn<int>("niveauApres");
-}
-
-// Plays the place from level one with the row's flags and answers.
-void Verifier(Lieu lieu)
-{
-    QFETCH(QStringList, avant);
-    QFETCH(QList<int>, script);
-    QFETCH(QStringList, journal);
-    QFETCH(QStringList, apres);
-    QFETCH(int, niveauApres);
-
-    const Visite v = Jouer(EtatAvec(1, Noms(avant)), lieu, {script.begin(), script.end()});
-    QCOMPARE(Lignes(v.journal), journal);
-    QCOMPARE(v.reponsesInutilisees, std::size_t{0});
-    QCOMPARE(v.finDuProgramme, !journal.isEmpty() && journal.last() == Fin);
-    QStringList vrais = Lignes(DrapeauxVrais(v.arrivee));
-    vrais.sort();
-    apres.sort();
-    QCOMPARE(vrais, apres);
-    QCOMPARE(NiveauDe(v.arrivee), niveauApres);
-    if (!v.finDuProgramme) {
-        QCOMPARE(v.niveauAffiche, niveauApres);
-        QVERIFY(!v.tableauVisible);
-    }
-}
-
-} // namespace
 
 class TestNiveau1 : public QObject {
     Q_OBJECT
@@ -98,7 +39,7 @@ private slots:
             << QStringList{u("Porte 1", "Vous passez votre chemin")}
             << QStringList{"CarteMagnetique", "RegleQuiz"} << 1;
     }
-    void porte1() { Verifier(Porte1); }
+    void porte1() { Verifier(Porte1, 1); }
 
     void porte2_data()
     {
@@ -139,7 +80,7 @@ private slots:
             << QStringList{u("Porte 2", "Vous passez votre chemin")}
             << QStringList{"RegleQuiz", "SphinxVisite"} << 1;
     }
-    void porte2() { Verifier(Porte2); }
+    void porte2() { Verifier(Porte2, 1); }
 
     void porte3_data()
     {
@@ -175,7 +116,7 @@ private slots:
             << QStringList{porte, grotte, Perdu, "-CarteMagnetique", "-Vitamines", "-DragonDerange"}
             << QStringList{} << 1;
     }
-    void porte3() { Verifier(Porte3); }
+    void porte3() { Verifier(Porte3, 1); }
 
     void porte4_data()
     {
@@ -198,7 +139,7 @@ private slots:
             << QStringList{porte, u("L'infirmerie", "Tant pis.")}
             << QStringList{"CarteMagnetique", "Vitamines"} << 1;
     }
-    void porte4() { Verifier(Porte4); }
+    void porte4() { Verifier(Porte4, 1); }
 
     void echelle1_data()
     {
@@ -284,7 +225,7 @@ private slots:
                            "Propulseur",      "Cle",       "Tablettes"}
             << 2;
     }
-    void echelle1() { Verifier(Echelle1); }
+    void echelle1() { Verifier(Echelle1, 1); }
 
     // A new game from an outcome keeps the answer that started it.
     void recommencerGardeLaReponse()

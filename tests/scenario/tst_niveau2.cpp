@@ -9,73 +9,14 @@
 #include "joueur.h"
 #include "lieux.h"
 
+#include "transcription.h"
+
 #include <QStringList>
 #include <QTest>
 
 using namespace korvane;
 using namespace korvane::test;
 
-namespace {
-
-// Journal lines: a two-answer question, a one-answer question, an outcome.
-QString q(const QString& titre, const QString& r1, const QString& r2)
-{
-    return "? " + titre + " [" + r1 + "|" + r2 + "]";
-}
-QString u(const QString& titre, const QString& r) { return q(titre, QString(), r); }
-const QString Perdu = q("PERDU!", "Quitter", "Recommencer");
-const QString Fin = "fin du programme";
-
-std::vector<std::string> Noms(const QStringList& l)
-{
-    std::vector<std::string> v;
-    for (const auto& s : l)
-        v.push_back(s.toStdString());
-    return v;
-}
-
-QStringList Lignes(const std::vector<std::string>& v)
-{
-    QStringList l;
-    for (const auto& s : v)
-        l << QString::fromStdString(s);
-    return l;
-}
-
-void Colonnes()
-{
-    QTest::addColumn<QStringList>("avant");
-    QTest::addColumn<QList<int>>("script");
-    QTest::addColumn<QStringList>("journal");
-    QTest::addColumn<QStringList>("apres");
-    QTest::addColumn<int>("niveauApres");
-}
-
-// Plays the place from level two with the row's flags and answers.
-void Verifier(Lieu lieu)
-{
-    QFETCH(QStringList, avant);
-    QFETCH(QList<int>, script);
-    QFETCH(QStringList, journal);
-    QFETCH(QStringList, apres);
-    QFETCH(int, niveauApres);
-
-    const Visite v = Jouer(EtatAvec(2, Noms(avant)), lieu, {script.begin(), script.end()});
-    QCOMPARE(Lignes(v.journal), journal);
-    QCOMPARE(v.reponsesInutilisees, std::size_t{0});
-    QCOMPARE(v.finDuProgramme, !journal.isEmpty() && journal.last() == Fin);
-    QStringList vrais = Lignes(DrapeauxVrais(v.arrivee));
-    vrais.sort();
-    apres.sort();
-    QCOMPARE(vrais, apres);
-    QCOMPARE(NiveauDe(v.arrivee), niveauApres);
-    if (!v.finDuProgramme) {
-        QCOMPARE(v.niveauAffiche, niveauApres);
-        QVERIFY(!v.tableauVisible);
-    }
-}
-
-} // namespace
 
 class TestNiveau2 : public QObject {
     Q_OBJECT
@@ -101,7 +42,7 @@ private slots:
             << QStringList{attention, Perdu, "-Vitamines", "-Cle", "-Sonnette", "niveau 1"}
             << QStringList{} << 1;
     }
-    void porte5() { Verifier(Porte5); }
+    void porte5() { Verifier(Porte5, 2); }
 
     void porte6_data()
     {
@@ -162,7 +103,7 @@ private slots:
             << QStringList{porte, "+EntrepotVisite", "Objets", premiere, toit, "Helico", gagne, Fin}
             << tout << 2;
     }
-    void porte6() { Verifier(Porte6); }
+    void porte6() { Verifier(Porte6, 2); }
 
     void escalier1_data()
     {
@@ -179,7 +120,7 @@ private slots:
                            "-Corde", "-PontTraverse", "niveau 1"}
             << QStringList{} << 1;
     }
-    void escalier1() { Verifier(Escalier1); }
+    void escalier1() { Verifier(Escalier1, 2); }
 
     void porte7_data()
     {
@@ -204,7 +145,7 @@ private slots:
             << QStringList{u("Porte 7", "Vous allez ailleurs")}
             << QStringList{"Corde", "Sonnette", "Tablettes", "PontTraverse"} << 2;
     }
-    void porte7() { Verifier(Porte7); }
+    void porte7() { Verifier(Porte7, 2); }
 
     void escalier2_data()
     {
@@ -228,7 +169,7 @@ private slots:
             << QStringList{escalier, u("Quincaillerie", "Vous sortez")}
             << QStringList{"Sonnette", "Tablettes"} << 2;
     }
-    void escalier2() { Verifier(Escalier2); }
+    void escalier2() { Verifier(Escalier2, 2); }
 
     void porte8_data()
     {
@@ -249,7 +190,7 @@ private slots:
             << QStringList{porte, u("Porte 8", "Tant pis")} << QStringList{"Sonnette", "Tablettes"}
             << 2;
     }
-    void porte8() { Verifier(Porte8); }
+    void porte8() { Verifier(Porte8, 2); }
 
     void echelle2_data()
     {
@@ -286,7 +227,7 @@ private slots:
                            "+PontTraverse", "Objets"}
             << QStringList{"Propulseur", "Corde", "PontTraverse"} << 2;
     }
-    void echelle2() { Verifier(Echelle2); }
+    void echelle2() { Verifier(Echelle2, 2); }
 
     // Back on level one through the roof, everything is still there: the
     // ladder brings the player up again and the same attempt can be repeated.
