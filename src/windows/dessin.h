@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace korvane {
 
@@ -15,10 +18,17 @@ QPixmap RendreSvg(const QString& fichier, QSize logique, qreal ratio);
 // The intrinsic size of an SVG picture, in pixels.
 QSize TailleSvg(const QString& fichier);
 
+// An icon of an SVG picture rendered at each of the square sizes, at ratio 1;
+// the file is read once for all of them.
+QIcon IconeSvg(const QString& fichier, std::initializer_list<int> cotes);
+
 // A picture control: an SVG drawing shown either at its own size from the
 // top-left (cut off where the control is smaller) or scaled to fill the
-// control. The picture is rendered when the control is created, and again
-// only if the window moves to a screen of another pixel ratio.
+// control. The picture is rendered once, the first time it is painted or
+// asked for, and again only if the window moves to a screen of another pixel
+// ratio: a window shows up without waiting for its pictures (the introduction's
+// text would load fonts before its window could map), and a picture kept
+// hidden, such as the painting on the question window, costs nothing.
 class Dessin : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +41,8 @@ public:
     // A thin single-line border drawn over the edge of the control.
     void setCadre(bool cadre);
 
-    // The picture as last rendered.
-    const QPixmap& rendu() const { return rendu_; }
+    // The picture as last rendered, rendering it if it has not been yet.
+    const QPixmap& rendu() const;
 
 signals:
     void doubleClic();
@@ -42,14 +52,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void Rendre(qreal ratio);
+    void Rendre(qreal ratio) const;
 
     QString fichier_;
     Taille taille_;
-    QSize naturelle_;
     QColor fond_;
     bool cadre_ = false;
-    QPixmap rendu_;
+    mutable QPixmap rendu_;
 };
 
 } // namespace korvane

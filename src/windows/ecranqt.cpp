@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,10 @@ const char* const IdentifiantBureau = "org.korvane.Korvane";
 
 namespace {
 
-QString Utf8(std::string_view texte) { return QString::fromUtf8(texte.data(), qsizetype(texte.size())); }
+QString Utf8(std::string_view texte)
+{
+    return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
+}
 
 } // namespace
 
@@ -35,10 +39,13 @@ EcranQt::EcranQt()
     ChargerRessources();
     QGuiApplication::setApplicationDisplayName(QString());
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
-    QIcon icone;
-    for (int cote : {16, 32, 48, 64})
-        icone.addPixmap(RendreSvg(":/pictures/icone.svg", QSize(cote, cote), 1.0));
-    QApplication::setWindowIcon(icone);
+    // The icon is drawn once the event loop runs, that is once the first
+    // window is on screen: the window system takes a window's icon as the
+    // window is created, and drawing it first would hold the introduction back
+    // by as long as the rest of the start-up. The windows get it when it is set.
+    QTimer::singleShot(0, qApp, [] {
+        QApplication::setWindowIcon(IconeSvg(":/pictures/icone.svg", {16, 32, 48, 64}));
+    });
 }
 
 EcranQt::~EcranQt() = default;

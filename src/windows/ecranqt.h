@@ -19,7 +19,8 @@ class Intro;
 // then only shown and hidden until the program ends.
 class EcranQt : public Ecran {
 public:
-    // Needs a QApplication; gives it the game's icon and desktop identity.
+    // Needs a QApplication; gives it the game's desktop identity, and its
+    // icon as soon as the event loop runs.
     EcranQt();
     ~EcranQt() override;
 
@@ -37,8 +38,8 @@ public:
     void MontrerIntro() override;
     void ActiverBouton(int numero, bool actif) override;
     void MontrerCarte() override;
-    void MontrerQuestion(std::string_view titre, std::string_view texte,
-                         std::string_view reponse1, std::string_view reponse2) override;
+    void MontrerQuestion(std::string_view titre, std::string_view texte, std::string_view reponse1,
+                         std::string_view reponse2) override;
     void MontrerImage(Image image) override;
     void MontrerTableau(bool visible) override;
     // Ends the process at once with status 0: no window's close handling
@@ -48,8 +49,8 @@ public:
 private:
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<Carte> carte_;
-    Frm2* frm2_ = nullptr;              // owned by the map
-    FenetreImage* images_[4] = {};      // owned by the map
+    Frm2* frm2_ = nullptr;         // owned by the map
+    FenetreImage* images_[4] = {}; // owned by the map
 };
 
 // The id of the game's desktop entry and icon.

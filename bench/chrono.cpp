@@ -1,0 +1,480 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// The start-up and click benchmark: the game against a bare Qt dialog, each
+// started in turn, A B A B..., on a private Xvfb with no window manager.
+//
+//   chrono [-n N] GAME BASELINE
+//
+// An X client that listens to the root window's SubstructureNotify sees each
+// top-level window the moment the server maps it, so nothing here polls; a
+// DAMAGE object on each new top-level window tells when the program first
+// draws into it. For each run it measures:
+//   start-up  from just before fork/exec to the map of the first window;
+//   memory    VmRSS of the process once that window has been up a moment;
+//   click 1   the game: "C'est parti!" to the map window mapped; the baseline:
+//             its button to its dialog mapped again (it hides and re-shows it);
+//   click 2   the game: map button "1" to the question window mapped; the
+//             baseline: the same as click 1 once more;
+// and, for each of start-up and the clicks, the time to the window's first
+// drawing too, which a program cannot make shorter by drawing later.
+// Clicks are pressed through XTEST; each is timed from the button's release,
+// the moment a button acts.
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+double Ms(Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// How long a program is left alone after a window comes up, before its memory
+// is read or it is clicked: it finishes painting, and two clicks at one spot
+// are further apart than a double-click.
+constexpr auto Repos = 600ms;
+constexpr auto Patience = 20s;
+
+// Where the benchmark presses, in client coordinates.
+struct Point {
+    int x, y;
+};
+// "C'est parti!" at (368,336), 121x25, in the 500x370 introduction; the
+// baseline's button is at the same place in a dialog of the same size.
+constexpr Point BoutonIntro{368 + 121 / 2, 336 + 25 / 2};
+constexpr int LargeurIntro = 500, HauteurIntro = 370;
+// Map button "1" at (64,352), 20x20, in the map's 354x386 client area, which
+// lies under the menu bar at the bottom of the window.
+constexpr Point BoutonCarte1{64 + 10, 352 + 10};
+constexpr int HauteurClientCarte = 386;
+
+// --- the X server ----------------------------------------------------------
+
+// Starts Xvfb on a free display and returns its pid and display name.
+std::pair<pid_t, std::string> DemarrerXvfb()
+{
+    int tube[2];
+    if (pipe(tube) != 0)
+        throw std::runtime_error("pipe failed");
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        close(tube[0]);
+        const int nul = open("/dev/null", O_RDWR);
+        dup2(nul, STDIN_FILENO);
+        dup2(nul, STDOUT_FILENO);
+        dup2(nul, STDERR_FILENO);
+        const std::string fd = std::to_string(tube[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+               "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(tube[1]);
+    std::string numero;
+    char c;
+    while (read(tube[0], &c, 1) == 1 && c != '\n')
+        numero += c;
+    close(tube[0]);
+    if (numero.empty()) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        throw std::runtime_error("Xvfb did not start (is it installed?)");
+    }
+    return {pid, ":" + numero};
+}
+
+struct Geometrie {
+    int x, y, largeur, hauteur; // the window's client area, in root coordinates
+};
+
+class Serveur {
+public:
+    explicit Serveur(const std::string& affichage)
+    {
+        c_ = xcb_connect(affichage.c_str(), nullptr);
+        if (xcb_connection_has_error(c_))
+            throw std::runtime_error("cannot connect to " + affichage);
+        racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, racine_, XCB_CW_EVENT_MASK, &masque);
+
+        const char nom[] = "_NET_WM_PID";
+        auto* atome =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof nom - 1, nom), nullptr);
+        pidAtome_ = atome ? atome->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(atome);
+
+        auto* xtest = xcb_test_get_version_reply(c_, xcb_test_get_version(c_, 2, 2), nullptr);
+        if (!xtest)
+            throw std::runtime_error("the X server has no XTEST");
+        free(xtest);
+
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c_, &xcb_damage_id);
+        if (!damage || !damage->present)
+            throw std::runtime_error("the X server has no DAMAGE");
+        premierDamage_ = damage->first_event;
+        free(xcb_damage_query_version_reply(c_, xcb_damage_query_version(c_, 1, 1), nullptr));
+    }
+    ~Serveur() { xcb_disconnect(c_); }
+    Serveur(const Serveur&) = delete;
+    Serveur& operator=(const Serveur&) = delete;
+
+    struct Vue {
+        xcb_window_t fenetre = 0;
+        Horloge::time_point montree, dessinee; // MapNotify, then the first drawing
+    };
+
+    // Waits for the next top-level window of process `pid` to be mapped and
+    // then drawn into.
+    Vue AttendreFenetre(pid_t pid)
+    {
+        const auto limite = Horloge::now() + Patience;
+        Vue vue;
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                const auto quand = Horloge::now();
+                const int type = e->response_type & 0x7f;
+                if (type == XCB_MAP_NOTIFY && !vue.fenetre) {
+                    const auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                    if (!m->override_redirect && PidDe(m->window).value_or(pid) == pid)
+                        vue = {m->window, quand, {}};
+                } else if (type == premierDamage_ + XCB_DAMAGE_NOTIFY && vue.fenetre) {
+                    const auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                    if (d->drawable == vue.fenetre) {
+                        vue.dessinee = quand;
+                        free(e);
+                        return vue;
+                    }
+                } else {
+                    Traiter(e);
+                }
+                free(e);
+            }
+            if (xcb_connection_has_error(c_))
+                throw std::runtime_error("lost the X server");
+            int statut;
+            if (waitpid(pid, &statut, WNOHANG) == pid)
+                throw std::runtime_error("the program ended before showing a window");
+            if (Horloge::now() > limite)
+                throw std::runtime_error("no window within 20 s");
+            pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+            poll(&p, 1, 50);
+        }
+    }
+
+    // Reads and drops the events of the next `duree`.
+    void Vider(Horloge::duration duree)
+    {
+        const auto fin = Horloge::now() + duree;
+        for (auto maintenant = Horloge::now(); maintenant < fin; maintenant = Horloge::now()) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                Traiter(e);
+                free(e);
+            }
+            pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+            poll(&p, 1,
+                 int(std::chrono::ceil<std::chrono::milliseconds>(fin - maintenant).count()));
+        }
+    }
+
+    Geometrie GeometrieDe(xcb_window_t fenetre)
+    {
+        auto* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, fenetre), nullptr);
+        auto* t = xcb_translate_coordinates_reply(
+            c_, xcb_translate_coordinates(c_, fenetre, racine_, 0, 0), nullptr);
+        if (!g || !t) {
+            free(g);
+            free(t);
+            throw std::runtime_error("the window went away");
+        }
+        const Geometrie r{t->dst_x, t->dst_y, g->width, g->height};
+        free(g);
+        free(t);
+        return r;
+    }
+
+    // Moves the pointer to (x, y) on the root window and clicks the left
+    // button; returns the time the release was sent.
+    Horloge::time_point Cliquer(int x, int y)
+    {
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, racine_, int16_t(x),
+                            int16_t(y), 0);
+        Synchroniser();
+        Vider(50ms);
+        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        Synchroniser();
+        Vider(50ms);
+        const auto quand = Horloge::now();
+        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+        return quand;
+    }
+
+private:
+    // Gives each new top-level window a DAMAGE object that reports every
+    // drawing into it.
+    void Traiter(xcb_generic_event_t* e)
+    {
+        if ((e->response_type & 0x7f) != XCB_CREATE_NOTIFY)
+            return;
+        const auto* c = reinterpret_cast<xcb_create_notify_event_t*>(e);
+        if (c->parent == racine_ && !c->override_redirect)
+            xcb_damage_create(c_, xcb_generate_id(c_), c->window,
+                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_flush(c_);
+    }
+
+    void Synchroniser() { free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+
+    std::optional<pid_t> PidDe(xcb_window_t fenetre)
+    {
+        if (pidAtome_ == XCB_ATOM_NONE)
+            return std::nullopt;
+        auto* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, fenetre, pidAtome_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        std::optional<pid_t> pid;
+        if (r && xcb_get_property_value_length(r) == 4)
+            pid = pid_t(*static_cast<uint32_t*>(xcb_get_property_value(r)));
+        free(r);
+        return pid;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t racine_;
+    xcb_atom_t pidAtome_;
+    uint8_t premierDamage_ = 0;
+};
+
+// --- one run -----------------------------------------------------------------
+
+struct Mesure {
+    double demarrage = 0, demarrageDessin = 0; // ms, to the window mapped and drawn
+    double memoire = 0;                        // MiB
+    double clic1 = 0, clic1Dessin = 0;         // ms
+    double clic2 = 0, clic2Dessin = 0;         // ms
+};
+
+double MemoireResidente(pid_t pid)
+{
+    std::ifstream statut("/proc/" + std::to_string(pid) + "/status");
+    for (std::string ligne; std::getline(statut, ligne);)
+        if (ligne.rfind("VmRSS:", 0) == 0)
+            return std::strtod(ligne.c_str() + 6, nullptr) / 1024.0;
+    throw std::runtime_error("no VmRSS for the program");
+}
+
+void Verifier(const Geometrie& g, int largeur, int hauteur, const char* quoi)
+{
+    if (g.largeur != largeur || (hauteur && g.hauteur != hauteur))
+        std::fprintf(stderr, "chrono: %s is %dx%d, expected %dx%d: the clicks may miss\n", quoi,
+                     g.largeur, g.hauteur, largeur, hauteur);
+}
+
+Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
+{
+    Mesure m;
+    const auto debut = Horloge::now();
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        execl(programme.c_str(), programme.c_str(), static_cast<char*>(nullptr));
+        std::fprintf(stderr, "chrono: cannot run %s: %s\n", programme.c_str(),
+                     std::strerror(errno));
+        _exit(127);
+    }
+    try {
+        const auto premiere = x.AttendreFenetre(pid);
+        m.demarrage = Ms(premiere.montree - debut);
+        m.demarrageDessin = Ms(premiere.dessinee - debut);
+        x.Vider(Repos);
+        m.memoire = MemoireResidente(pid);
+
+        const Geometrie intro = x.GeometrieDe(premiere.fenetre);
+        Verifier(intro, LargeurIntro, HauteurIntro, jeu ? "the introduction" : "the dialog");
+        auto clic = x.Cliquer(intro.x + BoutonIntro.x, intro.y + BoutonIntro.y);
+        const auto seconde = x.AttendreFenetre(pid);
+        m.clic1 = Ms(seconde.montree - clic);
+        m.clic1Dessin = Ms(seconde.dessinee - clic);
+        x.Vider(Repos);
+
+        Point ou{intro.x + BoutonIntro.x, intro.y + BoutonIntro.y};
+        if (jeu) {
+            const Geometrie carte = x.GeometrieDe(seconde.fenetre);
+            Verifier(carte, 354, 0, "the map");
+            ou = {carte.x + BoutonCarte1.x,
+                  carte.y + carte.hauteur - HauteurClientCarte + BoutonCarte1.y};
+        }
+        clic = x.Cliquer(ou.x, ou.y);
+        const auto troisieme = x.AttendreFenetre(pid);
+        m.clic2 = Ms(troisieme.montree - clic);
+        m.clic2Dessin = Ms(troisieme.dessinee - clic);
+    } catch (...) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        throw;
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    x.Vider(200ms);
+    return m;
+}
+
+// --- the figures ------------------------------------------------------------
+
+struct Resume {
+    double mediane, min, max;
+};
+
+Resume Resumer(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    const double mediane = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {mediane, v.front(), v.back()};
+}
+
+struct Ligne {
+    const char* nom;
+    const char* unite;
+    double Mesure::*champ;
+    double but; // the largest game / baseline ratio allowed; 0: for information
+};
+
+constexpr Ligne Lignes[] = {
+    {"start-up", "ms", &Mesure::demarrage, 1.10},
+    {"  ... to drawn", "ms", &Mesure::demarrageDessin, 0},
+    {"resident memory", "MiB", &Mesure::memoire, 1.15},
+    {"click: introduction -> map", "ms", &Mesure::clic1, 1.20},
+    {"  ... to drawn", "ms", &Mesure::clic1Dessin, 0},
+    {"click: map button -> question", "ms", &Mesure::clic2, 1.20},
+    {"  ... to drawn", "ms", &Mesure::clic2Dessin, 0},
+};
+constexpr int Buts = 4;
+
+int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base)
+{
+    std::printf("\n%zu runs each, alternated; median (min - max)\n\n", jeu.size());
+    std::printf("%-31s %-24s %-24s %-22s %s\n", "", "game", "baseline", "game / baseline", "goal");
+    int depasses = 0;
+    for (const Ligne& l : Lignes) {
+        std::vector<double> a, b, r;
+        for (std::size_t i = 0; i < jeu.size(); ++i) {
+            a.push_back(jeu[i].*l.champ);
+            b.push_back(base[i].*l.champ);
+            r.push_back(jeu[i].*l.champ / base[i].*l.champ);
+        }
+        const Resume ra = Resumer(a), rb = Resumer(b), rr = Resumer(r);
+        const bool tenu = rr.mediane <= l.but;
+        depasses += l.but > 0 && !tenu;
+        char ca[64], cb[64], cr[64];
+        std::snprintf(ca, sizeof ca, "%.1f (%.1f - %.1f) %s", ra.mediane, ra.min, ra.max, l.unite);
+        std::snprintf(cb, sizeof cb, "%.1f (%.1f - %.1f) %s", rb.mediane, rb.min, rb.max, l.unite);
+        std::snprintf(cr, sizeof cr, "%.2f (%.2f - %.2f)", rr.mediane, rr.min, rr.max);
+        if (l.but > 0)
+            std::printf("%-31s %-24s %-24s %-22s <= %.2f %s\n", l.nom, ca, cb, cr, l.but,
+                        tenu ? "met" : "MISSED");
+        else
+            std::printf("%-31s %-24s %-24s %s\n", l.nom, ca, cb, cr);
+    }
+    return depasses;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int n = 20;
+    std::vector<std::string> programmes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-n" && i + 1 < argc)
+            n = std::atoi(argv[++i]);
+        else
+            programmes.push_back(a);
+    }
+    if (programmes.size() != 2 || n < 1) {
+        std::fprintf(stderr, "usage: chrono [-n N] GAME BASELINE\n");
+        return 2;
+    }
+
+    signal(SIGPIPE, SIG_IGN);
+    pid_t xvfb = 0;
+    std::string temporaire;
+    try {
+        auto [pid, affichage] = DemarrerXvfb();
+        xvfb = pid;
+        // Only the X server is to be seen: no desktop session, no other
+        // platform, no accessibility bus.
+        setenv("DISPLAY", affichage.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_ACCESSIBILITY", "0", 1);
+        setenv("NO_AT_BRIDGE", "1", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_SCALE_FACTOR");
+        unsetenv("QT_SCREEN_SCALE_FACTORS");
+        unsetenv("QT_ENABLE_HIGHDPI_SCALING");
+        unsetenv("SESSION_MANAGER");
+        char dossier[] = "/tmp/chrono-XXXXXX"; // a runtime folder of their own
+        if (mkdtemp(dossier))
+            setenv("XDG_RUNTIME_DIR", dossier, 1);
+        temporaire = dossier;
+        std::printf("Xvfb on %s; game %s; baseline %s\n", affichage.c_str(), programmes[0].c_str(),
+                    programmes[1].c_str());
+        Serveur x(affichage);
+
+        // One run of each that is not counted: the font cache, the page cache.
+        Mesurer(x, programmes[0], true);
+        Mesurer(x, programmes[1], false);
+
+        std::vector<Mesure> jeu, base;
+        for (int i = 0; i < n; ++i) {
+            jeu.push_back(Mesurer(x, programmes[0], true));
+            base.push_back(Mesurer(x, programmes[1], false));
+            std::printf("run %2d  game %6.1f ms %5.1f MiB %6.1f ms %6.1f ms   baseline %6.1f ms "
+                        "%5.1f MiB %6.1f ms %6.1f ms\n",
+                        i + 1, jeu.back().demarrage, jeu.back().memoire, jeu.back().clic1,
+                        jeu.back().clic2, base.back().demarrage, base.back().memoire,
+                        base.back().clic1, base.back().clic2);
+            std::fflush(stdout);
+        }
+        const int depasses = Rapport(jeu, base);
+        std::printf("\n%d of %d goals missed\n", depasses, Buts);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "chrono: %s\n", e.what());
+        if (xvfb > 0) {
+            kill(xvfb, SIGTERM);
+            waitpid(xvfb, nullptr, 0);
+        }
+        if (!temporaire.empty())
+            rmdir(temporaire.c_str());
+        return 2;
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    rmdir(temporaire.c_str());
+    return 0;
+}

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// A double-click, or a key held down, on a map button plays its place once:
+// the second half of the double-click, or the key's repeats, start no second
+// scene once the question is answered, and do not answer the question itself.
+
+#include "bouton.h"
+#include "carte.h"
+#include "etat.h"
+#include "frm2.h"
+#include "joueur.h"
+#include "pilote.h"
+
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// A key through the window system, as a held key repeats it.
+void Touche(QWindow* fenetre, bool presse, Qt::Key touche, bool repetition)
+{
+    const QString texte = touche == Qt::Key_Space ? " " : "\r";
+    QTest::simulateEvent(fenetre, presse, touche, {}, texte, repetition);
+}
+
+void Repetitions(QWindow* fenetre, Qt::Key touche)
+{
+    for (int i = 0; i < 3; ++i) {
+        Touche(fenetre, false, touche, true);
+        Touche(fenetre, true, touche, true);
+    }
+}
+
+} // namespace
+
+class TestRebonds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RemettreAZero(); }
+
+    void uneSeuleScene_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::newRow("double-clic") << "double-clic";
+        QTest::newRow("Entrée tenue") << "entree";
+        QTest::newRow("Espace tenue") << "espace";
+    }
+
+    void uneSeuleScene()
+    {
+        QFETCH(QString, geste);
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        Bouton* un = carte.Commande(1); // "1": door 1, whose first question opens a scene
+        const Qt::Key touche = geste == "espace" ? Qt::Key_Space : Qt::Key_Return;
+
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            auto& f = *qobject_cast<Frm2*>(modale);
+            QCOMPARE(f.windowTitle(), QString("Porte 1"));
+            if (geste != "double-clic") {
+                // Repeats of the held key reach the question, now the focus
+                // window: they must not answer it.
+                Repetitions(f.windowHandle(), touche);
+                QVERIFY(f.isVisible());
+            }
+            // "Vous continuez de marcher", by the keyboard: a mouse click
+            // here would end the double-click in the middle.
+            QTest::keyClick(f.Commande2, Qt::Key_Return);
+        };
+        // A second scene would ask the same question again; answer it so that
+        // the test ends, and count it.
+        pilote << [&](QWidget* modale) { modale->hide(); };
+
+        const QPoint ou = un->mapTo(&carte, un->rect().center());
+        if (geste == "double-clic") {
+            // The first half plays the scene (the pilot answers it); the
+            // second comes once the question is gone, on the same button.
+            QTest::mouseDClick(carte.windowHandle(), Qt::LeftButton, {}, ou);
+        } else {
+            un->setFocus();
+            Touche(carte.windowHandle(), true, touche, false);
+            Repetitions(carte.windowHandle(), touche);
+            Touche(carte.windowHandle(), false, touche, false);
+        }
+        QTest::qWait(50); // a second scene would start from the event queue
+
+        QCOMPARE(pilote.vues, QStringList{"Porte 1"});
+        QCOMPARE(Reponse, std::int16_t(2));
+        QCOMPARE(RegleQuiz, Faux);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(ecran.frm2().isHidden());
+    }
+};
+
+QTEST_MAIN(TestRebonds)
+#include "tst_rebonds.moc"
