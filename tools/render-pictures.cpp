@@ -43,8 +43,7 @@ int main(int argc, char* argv[])
         const int cote = arguments[2].toInt();
         if (cote <= 0)
             return 2;
-        return korvane::RendreSvg(":/pictures/icone.svg", QSize(cote, cote), 1.0)
-                       .save(arguments[3])
+        return korvane::RendreSvg(":/pictures/icone.svg", QSize(cote, cote), 1.0).save(arguments[3])
                    ? 0
                    : 1;
     }

@@ -54,8 +54,7 @@ void Bouton::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QPushButton::keyPressEvent(event);
 }

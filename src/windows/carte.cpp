@@ -30,10 +30,10 @@ struct Place {
 // In caption order, which is also the tab order: "1" to "5", then "6" to "12",
 // whose control names run the other way.
 constexpr Place Places[] = {
-    {1, 960, 5280, 300, 300},   {2, 1920, 5520, 300, 300}, {3, 3480, 5520, 300, 300},
-    {4, 4320, 5160, 300, 300},  {5, 4800, 4920, 300, 300}, {12, 4800, 3360, 300, 300},
+    {1, 960, 5280, 300, 300},   {2, 1920, 5520, 300, 300},  {3, 3480, 5520, 300, 300},
+    {4, 4320, 5160, 300, 300},  {5, 4800, 4920, 300, 300},  {12, 4800, 3360, 300, 300},
     {11, 3960, 3360, 300, 300}, {10, 3480, 3360, 300, 300}, {9, 2760, 3240, 300, 300},
-    {8, 2040, 3360, 400, 300},  {7, 1320, 3360, 400, 300}, {6, 960, 2520, 400, 300},
+    {8, 2040, 3360, 400, 300},  {7, 1320, 3360, 400, 300},  {6, 960, 2520, 400, 300},
 };
 
 } // namespace
@@ -51,6 +51,12 @@ Carte::Carte()
     fond_->setObjectName("fond");
     fond_->setFixedSize(Twips(5310, 5790));
     fond_->setAccessibleName("Plan du bâtiment");
+    fond_->setAccessibleDescription(
+        "Le bâtiment vu d'en haut. En bas, le rez-de-chaussée et ses portes en arc donnent sur "
+        "une rue rose, une échelle monte sur le côté droit. Sur la terrasse, des dômes gris et "
+        "un dôme kaki d'où pend une corde, leurs portes, une porte verte, une échelle sur le "
+        "dôme de gauche et une petite cabane. Tout en haut, un hélicoptère bleu attend sur une "
+        "plate-forme, près d'un personnage en rouge qui fait signe.");
     setCentralWidget(fond_);
 
     QWidget* precedent = nullptr;

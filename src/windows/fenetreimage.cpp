@@ -19,8 +19,8 @@ constexpr int Cadre = 4;
 
 FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
                            const QString& fichier, const QString& description)
-    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint,
-              client + QSize(2 * Cadre, 2 * Cadre), QColor(192, 192, 192))
+    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint, client + QSize(2 * Cadre, 2 * Cadre),
+              QColor(192, 192, 192))
 {
     zone_ = new QWidget(this);
     zone_->setObjectName("zone");
@@ -31,8 +31,11 @@ FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
     zone_->setPalette(palette);
     dessin_ = new Dessin(fichier, Dessin::Taille::Naturelle,
                          QRect(QPoint(0, 0), TailleSvg(fichier)), zone_);
-    setAccessibleName(description);
-    dessin_->setAccessibleName(description);
+    // Each kind of picture window gives itself a name; what its picture
+    // shows is read out as the window's description when it opens.
+    setAccessibleDescription(description);
+    dessin_->setAccessibleName("Dessin");
+    dessin_->setAccessibleDescription(description);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -79,8 +82,7 @@ void FenetreImage::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             hide();
         return;
-    default:
-        Fenetre::keyPressEvent(event);
+    default: Fenetre::keyPressEvent(event);
     }
 }
 

@@ -8,9 +8,12 @@ namespace korvane {
 
 Fou::Fou(QWidget* parent)
     : FenetreImage(parent, Twips(3990, 3255), QColor(255, 255, 255), ":/pictures/fou.svg",
-                   "Le héros, un entonnoir sur la tête et un œil énorme, pousse un gargouillis de fou.")
+                   "En gros plan sur un fond gris clair, le héros, un entonnoir sur la tête, un "
+                   "œil énorme et injecté de sang, la bouche pleine d'eau, crie dans une bulle : "
+                   "« GARGL ! GLOUGLOU BLBLBL ! »")
 {
     setObjectName("fou");
+    setAccessibleName("Le fou");
 }
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include "bouton.h"
 #include "dessin.h"
 #include "etat.h"
+#include "noms.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -16,16 +17,16 @@ QFont PoliceDesQuestions()
 {
     QFont police;
     // Liberation Serif has the metrics of the usual Windows serif.
-    police.setFamilies({"MS Serif", "Liberation Serif", "Times New Roman", "Tinos", "DejaVu Serif",
-                        "serif"});
+    police.setFamilies(
+        {"MS Serif", "Liberation Serif", "Times New Roman", "Tinos", "DejaVu Serif", "serif"});
     police.setStyleHint(QFont::Serif);
     police.setPointSizeF(13.5);
     return police;
 }
 
 Frm2::Frm2(QWidget* parent)
-    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
-              Twips(7290, 4065), CyanClair)
+    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Twips(7290, 4065),
+              CyanClair)
 {
     setObjectName("Frm2");
 
@@ -36,8 +37,10 @@ Frm2::Frm2(QWidget* parent)
     Image1->setFocusPolicy(Qt::TabFocus);
     Image1->setAccessibleName("Tableau");
     Image1->setAccessibleDescription(
-        "Un tableau naïf dans un cadre brun : un visage vert à un seul œil sous un cône jaune, "
-        "sur un fond orange, signé en bas.");
+        QString("Un tableau dans un cadre de bois sculpté : sur un fond orange, un visage vert "
+                "à un seul œil bleu, coiffé d'un chapeau pointu jaune, avec un nœud papillon "
+                "rouge. Il est signé « %1 » en bas à droite.")
+            .arg(QString::fromUtf8(PeintreDuTableau)));
     Image1->hide();
 
     Commande1 = new Bouton(QString(), this);

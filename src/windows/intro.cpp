@@ -25,16 +25,19 @@ Intro::Intro(QWidget* parent)
     Dessin1->setCadre(true);
     Dessin1->setAccessibleName("Dessin");
     Dessin1->setAccessibleDescription(
-        "Une pièce grise et nue, une porte fermée à gauche ; le héros, allongé par terre, se "
-        "demande quelle porte prendre : question délicate.");
+        "Une pièce grise et nue, une porte fermée à gauche. À droite, le héros, une petite "
+        "boule beige allongée par terre, se demande dans une bulle : « Quelle porte prendre ? "
+        "Question délicate... »");
 
     Bande(Twips(-105, 5160, 7695, 135));
 
-    Image1 = new Dessin(":/pictures/titre.svg", Dessin::Taille::Etiree,
-                        Twips(360, 240, 5295, 1815), this);
+    Image1 = new Dessin(":/pictures/titre.svg", Dessin::Taille::Etiree, Twips(360, 240, 5295, 1815),
+                        this);
     Image1->setObjectName("Image1");
     Image1->setFond(CyanClair);
     Image1->setAccessibleName("KORVANE");
+    Image1->setAccessibleDescription(
+        "Le nom du jeu en grandes lettres capitales rouges, penchées, ombrées de gris.");
 
     Commande1 = new Bouton("C'est parti!", this);
     Commande1->setObjectName("Commande1");

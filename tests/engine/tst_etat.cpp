@@ -48,12 +48,12 @@ private slots:
     {
         QTest::addColumn<int>("niveau");
         QTest::addColumn<Appels>("appels");
-        const Appels un = {{1, true},   {2, true},   {3, true},   {4, true},
-                           {5, true},   {6, false},  {7, false},  {8, false},
-                           {9, false},  {10, false}, {11, false}, {12, false}};
-        const Appels deux = {{6, true},   {7, true},   {8, true},  {9, true},
-                             {10, true},  {11, true},  {12, true}, {1, false},
-                             {2, false},  {3, false},  {4, false}, {5, false}};
+        const Appels un = {{1, true},  {2, true},   {3, true},   {4, true},
+                           {5, true},  {6, false},  {7, false},  {8, false},
+                           {9, false}, {10, false}, {11, false}, {12, false}};
+        const Appels deux = {{6, true},  {7, true},  {8, true},  {9, true},
+                             {10, true}, {11, true}, {12, true}, {1, false},
+                             {2, false}, {3, false}, {4, false}, {5, false}};
         QTest::newRow("niveau 1") << 1 << un;
         QTest::newRow("niveau 2") << 2 << deux;
         QTest::newRow("niveau 0: rien") << 0 << Appels{};

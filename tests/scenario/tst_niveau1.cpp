@@ -17,7 +17,6 @@
 using namespace korvane;
 using namespace korvane::test;
 
-
 class TestNiveau1 : public QObject {
     Q_OBJECT
 

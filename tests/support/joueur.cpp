@@ -10,17 +10,17 @@ namespace {
 
 std::array<std::int16_t*, 14> globales()
 {
-    return {&Reponse, &Niveau,        &CarteMagnetique, &Vitamines, &RegleQuiz,
-            &SphinxVisite, &DragonDerange, &Propulseur,  &Cle,       &EntrepotVisite,
-            &Corde,   &PontTraverse,  &Sonnette,        &Tablettes};
+    return {&Reponse,      &Niveau,        &CarteMagnetique, &Vitamines, &RegleQuiz,
+            &SphinxVisite, &DragonDerange, &Propulseur,      &Cle,       &EntrepotVisite,
+            &Corde,        &PontTraverse,  &Sonnette,        &Tablettes};
 }
 
 } // namespace
 
 const std::array<const char*, 12> NomsDrapeaux = {
-    "CarteMagnetique", "Vitamines",      "RegleQuiz", "SphinxVisite",
-    "DragonDerange",   "Propulseur",     "Cle",       "EntrepotVisite",
-    "Corde",           "PontTraverse",   "Sonnette",  "Tablettes"};
+    "CarteMagnetique", "Vitamines",    "RegleQuiz", "SphinxVisite",
+    "DragonDerange",   "Propulseur",   "Cle",       "EntrepotVisite",
+    "Corde",           "PontTraverse", "Sonnette",  "Tablettes"};
 
 std::int16_t& Drapeau(const std::string& nom)
 {
@@ -48,10 +48,7 @@ void Etat::Ecrire() const
 
 void RemettreAZero() { Etat{}.Ecrire(); }
 
-JoueurScripte::JoueurScripte() : vu_(Etat::Lire())
-{
-    InstallerEcran(this);
-}
+JoueurScripte::JoueurScripte() : vu_(Etat::Lire()) { InstallerEcran(this); }
 
 JoueurScripte::~JoueurScripte() { InstallerEcran(nullptr); }
 
@@ -103,10 +100,10 @@ void JoueurScripte::MontrerCarte() { Ecrire("carte"); }
 void JoueurScripte::MontrerQuestion(std::string_view titre, std::string_view texte,
                                     std::string_view reponse1, std::string_view reponse2)
 {
-    Ecrire("? " + std::string(titre) + " [" + std::string(reponse1) + "|" +
-           std::string(reponse2) + "]");
-    questions.push_back({std::string(titre), std::string(texte), std::string(reponse1),
-                         std::string(reponse2)});
+    Ecrire("? " + std::string(titre) + " [" + std::string(reponse1) + "|" + std::string(reponse2) +
+           "]");
+    questions.push_back(
+        {std::string(titre), std::string(texte), std::string(reponse1), std::string(reponse2)});
     if (reponse1.empty()) {
         Reponse = 2;
         return;

@@ -245,8 +245,7 @@ private slots:
         QTest::addColumn<int>("niveau");
         QTest::addColumn<QStringList>("legendes");
         QTest::newRow("niveau 1") << 1 << QStringList{"1", "2", "3", "4", "5", "1"};
-        QTest::newRow("niveau 2")
-            << 2 << QStringList{"6", "7", "8", "9", "10", "11", "12", "6"};
+        QTest::newRow("niveau 2") << 2 << QStringList{"6", "7", "8", "9", "10", "11", "12", "6"};
     }
 
     void tabulationParLesBoutonsActifs()

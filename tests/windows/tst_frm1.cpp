@@ -9,8 +9,8 @@
 #include "etat.h"
 #include "frm1.h"
 #include "joueur.h"
-#include "noms.h"
 #include "mesure.h"
+#include "noms.h"
 #include "pilote.h"
 #include "soluce.h"
 #include "twips.h"
@@ -63,9 +63,11 @@ private slots:
         // The about text names the game and fits its narrow column.
         const QString texte = f.Etiquette1->text();
         QVERIFY(texte.contains("KORVANE"));
-        QVERIFY2(texte.size() >= 170 && texte.size() <= 230, qPrintable(QString::number(texte.size())));
+        QVERIFY2(texte.size() >= 170 && texte.size() <= 230,
+                 qPrintable(QString::number(texte.size())));
         const Encombrement place = Mesurer(f.Etiquette1->font(), f.Etiquette1->width(), texte);
-        QVERIFY2(place.hauteur <= f.Etiquette1->height(), qPrintable(QString::number(place.hauteur)));
+        QVERIFY2(place.hauteur <= f.Etiquette1->height(),
+                 qPrintable(QString::number(place.hauteur)));
         QVERIFY(place.largeur <= f.Etiquette1->width());
     }
 
@@ -164,15 +166,17 @@ private slots:
             QCOMPARE(modale->pos(), centree);
             Cliquer(qobject_cast<Soluce*>(modale)->Commande1);
         };
-        pilote << [&](QWidget* modale) { QTest::keyClick(qobject_cast<Frm1*>(modale)->Commande1, Qt::Key_Space); };
+        pilote << [&](QWidget* modale) {
+            QTest::keyClick(qobject_cast<Frm1*>(modale)->Commande1, Qt::Key_Space);
+        };
         QTest::keyClick(&carte, Qt::Key_I, Qt::ControlModifier);
         QTRY_VERIFY(pilote.fini());
         QVERIFY(carte.frm1().isHidden());
         QCOMPARE(Etat::Lire(), avant);
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(carte.Commande(n)->isEnabled(), n > 5);
-        QCOMPARE(pilote.vues,
-                 QStringList({"Copyrights", "Solution...", "Copyrights", "Solution...", "Copyrights"}));
+        QCOMPARE(pilote.vues, QStringList({"Copyrights", "Solution...", "Copyrights", "Solution...",
+                                           "Copyrights"}));
     }
 
     // Closed from its system menu the walkthrough is unloaded: its next showing

@@ -7,9 +7,9 @@
 #include "carte.h"
 #include "dessin.h"
 #include "etat.h"
+#include "exploration.h"
 #include "frm2.h"
 #include "joueur.h"
-#include "exploration.h"
 #include "mesure.h"
 #include "pilote.h"
 #include "question.h"
@@ -116,14 +116,13 @@ private slots:
 
     void reponses_data()
     {
-        QTest::addColumn<QStringList>("premiere");  // titre, reponse1, reponse2
+        QTest::addColumn<QStringList>("premiere"); // titre, reponse1, reponse2
         QTest::addColumn<QStringList>("seconde");
         QTest::newRow("deux puis une")
             << QStringList{"A", "Vous entrez", "Vous continuez de marcher"}
             << QStringList{"B", "", "Vous sortez"};
-        QTest::newRow("une puis deux")
-            << QStringList{"A", "", "Vous sortez"}
-            << QStringList{"B", "Vous grimpez", "Vous restez en bas"};
+        QTest::newRow("une puis deux") << QStringList{"A", "", "Vous sortez"}
+                                       << QStringList{"B", "Vous grimpez", "Vous restez en bas"};
         QTest::newRow("une puis une")
             << QStringList{"A", "", "On continue"} << QStringList{"B", "", "Tant pis"};
     }
@@ -243,7 +242,9 @@ private slots:
                 auto& f = *qobject_cast<Frm2*>(modale);
                 vu << f.Image1->isVisible();
                 if (f.Image1->isVisible())
-                    QCOMPARE(Chaine(f).join(","), QString(f.Commande1->isVisible() ? "Commande2,Commande1,Image1" : "Commande2,Image1"));
+                    QCOMPARE(Chaine(f).join(","),
+                             QString(f.Commande1->isVisible() ? "Commande2,Commande1,Image1"
+                                                              : "Commande2,Image1"));
                 Cliquer(f.Commande2);
             };
         ecran.MontrerTableau(true);

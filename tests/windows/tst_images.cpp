@@ -32,10 +32,14 @@ private slots:
         QTest::addColumn<QSize>("dessin");
         QTest::addColumn<QColor>("fond");
         const QColor systeme = QApplication::palette().color(QPalette::Base);
-        QTest::newRow("Objets") << Image::Objets << "Objets" << QSize(589, 195) << QSize(591, 197) << systeme;
-        QTest::newRow("Choix") << Image::Choix << "Choix" << QSize(680, 240) << QSize(683, 241) << systeme;
-        QTest::newRow("fou") << Image::Fou << "fou" << QSize(266, 217) << QSize(268, 219) << QColor(Qt::white);
-        QTest::newRow("Helico") << Image::Helico << "Helico" << QSize(622, 244) << QSize(620, 245) << systeme;
+        QTest::newRow("Objets") << Image::Objets << "Objets" << QSize(589, 195) << QSize(591, 197)
+                                << systeme;
+        QTest::newRow("Choix") << Image::Choix << "Choix" << QSize(680, 240) << QSize(683, 241)
+                               << systeme;
+        QTest::newRow("fou") << Image::Fou << "fou" << QSize(266, 217) << QSize(268, 219)
+                             << QColor(Qt::white);
+        QTest::newRow("Helico") << Image::Helico << "Helico" << QSize(622, 244) << QSize(620, 245)
+                                << systeme;
     }
 
     void fenetres()

@@ -85,12 +85,15 @@ private slots:
     {
         const qreal rapport = qApp->devicePixelRatio();
         EcranDeTest ecran;
-        const QList<const Dessin*> dessins = {
-            ecran.carte().fond(),          ecran.intro().Image1,
-            ecran.intro().Dessin1,         ecran.carte().frm1().Dessin1,
-            ecran.frm2().Image1,           &ecran.image(Image::Objets).dessin(),
-            &ecran.image(Image::Choix).dessin(), &ecran.image(Image::Fou).dessin(),
-            &ecran.image(Image::Helico).dessin()};
+        const QList<const Dessin*> dessins = {ecran.carte().fond(),
+                                              ecran.intro().Image1,
+                                              ecran.intro().Dessin1,
+                                              ecran.carte().frm1().Dessin1,
+                                              ecran.frm2().Image1,
+                                              &ecran.image(Image::Objets).dessin(),
+                                              &ecran.image(Image::Choix).dessin(),
+                                              &ecran.image(Image::Fou).dessin(),
+                                              &ecran.image(Image::Helico).dessin()};
         for (const Dessin* d : dessins) {
             const QPixmap& rendu = d->rendu();
             QCOMPARE(rendu.devicePixelRatio(), rapport);

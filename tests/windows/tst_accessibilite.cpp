@@ -1,0 +1,302 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// What a screen reader finds in each window, through the accessibility
+// interfaces it queries: every control named, the pictures described, the
+// question read out by its window.
+
+#include "bouton.h"
+#include "carte.h"
+#include "dessin.h"
+#include "etat.h"
+#include "fenetreimage.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "intro.h"
+#include "joueur.h"
+#include "pilote.h"
+#include "question.h"
+#include "soluce.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* objet)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(objet);
+    if (!i)
+        qFatal("no accessible interface for %s", qPrintable(objet->objectName()));
+    return i;
+}
+
+// The interfaces a screen reader can reach under a window, depth first,
+// leaving out what is not on view.
+QList<QAccessibleInterface*> Arbre(QAccessibleInterface* racine)
+{
+    QList<QAccessibleInterface*> tous;
+    for (int n = 0; n < racine->childCount(); ++n) {
+        QAccessibleInterface* enfant = racine->child(n);
+        if (!enfant || enfant->state().invisible)
+            continue;
+        tous << enfant << Arbre(enfant);
+    }
+    return tous;
+}
+
+QString Decrire(QAccessibleInterface* i)
+{
+    return QString("%1 (role 0x%2)")
+        .arg(i->object() ? i->object()->objectName() : QString("?"))
+        .arg(int(i->role()), 0, 16);
+}
+
+// Every control a player acts on or reads is named, and every picture also
+// says what it shows. Unnamed plain panes (the blue bands, the frames) are
+// left alone: a screen reader skips them.
+void ToutEstNomme(QWidget* fenetre)
+{
+    QAccessibleInterface* racine = Interface(fenetre);
+    QVERIFY2(!racine->text(QAccessible::Name).isEmpty(), qPrintable(Decrire(racine)));
+    for (QAccessibleInterface* i : Arbre(racine)) {
+        switch (i->role()) {
+        case QAccessible::Button:
+        case QAccessible::StaticText:
+        case QAccessible::MenuItem:
+            QVERIFY2(!i->text(QAccessible::Name).isEmpty(), qPrintable(Decrire(i)));
+            break;
+        case QAccessible::Graphic:
+            QVERIFY2(!i->text(QAccessible::Name).isEmpty(), qPrintable(Decrire(i)));
+            QVERIFY2(i->text(QAccessible::Description).size() > 40, qPrintable(Decrire(i)));
+            break;
+        default: break;
+        }
+    }
+}
+
+// The names of the buttons a screen reader finds under a window.
+QStringList Boutons(QWidget* fenetre)
+{
+    QStringList noms;
+    for (QAccessibleInterface* i : Arbre(Interface(fenetre)))
+        if (i->role() == QAccessible::Button)
+            noms << i->text(QAccessible::Name);
+    return noms;
+}
+
+using Ouvrir = std::function<QWidget*(EcranDeTest&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ouvrir)
+
+class TestAccessibilite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RemettreAZero(); }
+
+    void boutonsDeLaCarte_data()
+    {
+        QTest::addColumn<int>("controle");
+        QTest::addColumn<QString>("legende");
+        QTest::addColumn<int>("niveau");
+        for (int legende = 1; legende <= 12; ++legende) {
+            const int controle = legende <= 5 ? legende : 18 - legende;
+            QTest::addRow("%d", legende)
+                << controle << QString::number(legende) << (legende <= 5 ? 1 : 2);
+        }
+    }
+
+    // Each button reads as its caption, says which floor it is on, and is
+    // greyed for a screen reader too when its level is not the player's.
+    void boutonsDeLaCarte()
+    {
+        QFETCH(int, controle);
+        QFETCH(QString, legende);
+        QFETCH(int, niveau);
+        EcranDeTest ecran;
+        NouvellePartie();
+        QAccessibleInterface* i = Interface(ecran.carte().Commande(controle));
+        QCOMPARE(i->role(), QAccessible::Button);
+        QCOMPARE(i->text(QAccessible::Name), legende);
+        QCOMPARE(i->text(QAccessible::Description),
+                 QString("Lieu %1, %2").arg(legende, niveau == 1 ? "rez-de-chaussée" : "étage"));
+        QCOMPARE(bool(i->state().disabled), niveau != 1);
+        QVERIFY(i->state().focusable);
+        QCOMPARE(i->parent()->object(), ecran.carte().fond());
+    }
+
+    // The map: the picture, the twelve buttons on it, the menus with their
+    // access keys and shortcuts.
+    void carte()
+    {
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        ToutEstNomme(&carte);
+        QCOMPARE(Interface(&carte)->text(QAccessible::Name), carte.windowTitle());
+        QAccessibleInterface* plan = Interface(carte.fond());
+        QCOMPARE(plan->role(), QAccessible::Graphic);
+        QCOMPARE(plan->text(QAccessible::Name), QString("Plan du bâtiment"));
+        QStringList boutons = Boutons(&carte);
+        QCOMPARE(boutons.size(), 12);
+        std::sort(boutons.begin(), boutons.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        for (int n = 0; n < 12; ++n)
+            QCOMPARE(boutons[n], QString::number(n + 1));
+
+        QStringList menus;
+        for (QAccessibleInterface* i : Arbre(Interface(carte.menuBar())))
+            if (i->role() == QAccessible::MenuItem)
+                menus << i->text(QAccessible::Name) + " " + i->text(QAccessible::Accelerator);
+        QCOMPARE(menus, QStringList({"Jeu Alt+J", "? Alt+?"}));
+        QStringList entrees;
+        for (QMenu* menu : {carte.MnuJeu, carte.MnuAide}) {
+            QAccessibleInterface* i = Interface(menu);
+            for (int n = 0; n < i->childCount(); ++n)
+                if (i->child(n)->role() == QAccessible::MenuItem)
+                    entrees << i->child(n)->text(QAccessible::Name) + " " +
+                                   i->child(n)->text(QAccessible::Accelerator);
+        }
+        QCOMPARE(entrees,
+                 QStringList({"Recommencer Ctrl+R", "Quitter Ctrl+Q", "Informations Ctrl+I"}));
+    }
+
+    void fenetres_data()
+    {
+        QTest::addColumn<Ouvrir>("ouvrir");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("boutons");
+        QTest::addColumn<int>("dessins");
+        QTest::newRow("intro") << Ouvrir([](EcranDeTest& e) -> QWidget* { return &e.intro(); })
+                               << "KORVANE"
+                               << "« C'est parti! »" << QStringList{"C'est parti!"} << 2;
+        QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e) -> QWidget* {
+            return &e.carte().frm1();
+        }) << "Copyrights" << QString::fromUtf8(TexteInformations)
+                              << QStringList{"OK"} << 1;
+        QTest::newRow("soluce") << Ouvrir([](EcranDeTest& e) -> QWidget* {
+            return new Soluce(&e.carte());
+        }) << "Solution..."
+                                << "12: Grimper; sauter; avancer" << QStringList{"Merci..."} << 0;
+        QTest::newRow("Objets") << Ouvrir([](EcranDeTest& e) -> QWidget* {
+            return &e.image(Image::Objets);
+        }) << "Vous avez trouvé un objet"
+                                << "sac" << QStringList{} << 1;
+        QTest::newRow("Choix") << Ouvrir([](EcranDeTest& e) -> QWidget* {
+            return &e.image(Image::Choix);
+        }) << "Vous changez de niveau"
+                               << "choix" << QStringList{} << 1;
+        QTest::newRow("fou") << Ouvrir([](EcranDeTest& e) -> QWidget* {
+            return &e.image(Image::Fou);
+        }) << "Le fou"
+                             << "entonnoir" << QStringList{} << 1;
+        QTest::newRow("Helico") << Ouvrir([](EcranDeTest& e) -> QWidget* {
+            return &e.image(Image::Helico);
+        }) << "L'évasion"
+                                << "hélicoptère" << QStringList{} << 1;
+    }
+
+    // Each window reads as a dialog with its name; its description carries
+    // what a sighted player takes in at a glance (the text, or what the
+    // picture shows); its pictures are pictures, each described.
+    void fenetres()
+    {
+        QFETCH(Ouvrir, ouvrir);
+        QFETCH(QString, nom);
+        QFETCH(QString, description);
+        QFETCH(QStringList, boutons);
+        QFETCH(int, dessins);
+        EcranDeTest ecran;
+        QWidget* fenetre = ouvrir(ecran);
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        QAccessibleInterface* i = Interface(fenetre);
+        QCOMPARE(i->role(), QAccessible::Dialog);
+        QCOMPARE(i->text(QAccessible::Name), nom);
+        QVERIFY2(i->text(QAccessible::Description).contains(description),
+                 qPrintable(i->text(QAccessible::Description)));
+        ToutEstNomme(fenetre);
+        QCOMPARE(Boutons(fenetre), boutons);
+        int graphiques = 0;
+        for (QAccessibleInterface* e : Arbre(i))
+            graphiques += e->role() == QAccessible::Graphic;
+        QCOMPARE(graphiques, dessins);
+        // The focus, where a screen reader starts, is on the window's button,
+        // or on the picture window itself, which a key dismisses.
+        QAccessibleInterface* focus = i->focusChild();
+        QVERIFY(focus);
+        if (boutons.isEmpty())
+            QCOMPARE(focus->object(), fenetre);
+        else
+            QCOMPARE(focus->text(QAccessible::Name), boutons.front());
+        fenetre->hide();
+    }
+
+    // The question window is read out as it opens: its name is the question's
+    // title, its description the paragraph, the focus on the right-hand
+    // answer; shown again for the next question it reads the new one. The
+    // painting, when on view, can be reached and is described with its
+    // signature.
+    void question()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            QAccessibleInterface* i = Interface(modale);
+            QCOMPARE(i->role(), QAccessible::Dialog);
+            QCOMPARE(i->text(QAccessible::Name), QString("Superbe!"));
+            QCOMPARE(i->text(QAccessible::Description), QString("De qui est ce tableau?"));
+            QCOMPARE(i->focusChild()->text(QAccessible::Name), QString("Picassiette"));
+            QCOMPARE(Boutons(modale), QStringList({"Picasso", "Picassiette"}));
+            bool paragraphe = false, tableau = false;
+            for (QAccessibleInterface* e : Arbre(i)) {
+                paragraphe |= e->role() == QAccessible::StaticText &&
+                              e->text(QAccessible::Name) == "De qui est ce tableau?";
+                if (e->role() == QAccessible::Graphic) {
+                    tableau = true;
+                    QCOMPARE(e->text(QAccessible::Name), QString("Tableau"));
+                    QVERIFY(e->text(QAccessible::Description).contains("« Picassiette »"));
+                    QVERIFY(e->state().focusable);
+                }
+            }
+            QVERIFY(paragraphe);
+            QVERIFY(tableau);
+            ToutEstNomme(modale);
+            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+        };
+        pilote << [&](QWidget* modale) {
+            QAccessibleInterface* i = Interface(modale);
+            QCOMPARE(i->text(QAccessible::Name), QString("Bricolage..."));
+            QCOMPARE(i->text(QAccessible::Description),
+                     QString("Une cafetière devenue propulseur."));
+            // One answer: the hidden left button is not there to be found.
+            QCOMPARE(Boutons(modale), QStringList({"On continue"}));
+            for (QAccessibleInterface* e : Arbre(i))
+                QVERIFY(e->role() != QAccessible::Graphic);
+            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+        };
+        ecran.MontrerTableau(true);
+        PoserQuestion("Superbe!", "De qui est ce tableau?", "Picasso", "Picassiette");
+        ecran.MontrerTableau(false);
+        PoserQuestion("Bricolage...", "Une cafetière devenue propulseur.", "", "On continue");
+        QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues, QStringList({"Superbe!", "Bricolage..."}));
+    }
+};
+
+QTEST_MAIN(TestAccessibilite)
+#include "tst_accessibilite.moc"

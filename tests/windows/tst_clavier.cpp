@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// The whole game from the keyboard alone: the winning path played with key
+// presses only, delivered as the keyboard delivers them (to the window that
+// has the focus, then to its focus widget), on the real windows, from the
+// introduction to "GAGNE!" and "Quitter".
+
+#include "bouton.h"
+#include "carte.h"
+#include "etat.h"
+#include "fenetreimage.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "intro.h"
+#include "joueur.h"
+#include "lieux.h"
+#include "pilote.h"
+
+#include <QMenu>
+#include <QTest>
+
+#include <deque>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// The walkthrough: a map caption and the answers to the two-answer questions
+// of its scene (1 the left button, 2 the right one).
+struct Etape {
+    int legende;
+    std::vector<int> reponses;
+};
+
+const std::vector<Etape> Solution = {
+    {1, {1}},  {2, {1, 2}}, {3, {1, 1, 1}}, {4, {1}},        {5, {1, 1, 2, 2}},
+    {11, {1}}, {10, {1}},   {9, {1}},       {12, {1, 2, 2}}, {7, {1, 1, 1}}, // then "Quitter"
+};
+
+int ControleDeLaLegende(int legende) { return legende <= 5 ? legende : 18 - legende; }
+
+// What the scripted player sees on the same path: its questions and pictures.
+QStringList CeQuOnDoitVoir()
+{
+    RemettreAZero();
+    JoueurScripte joueur;
+    joueur.terminerLance = false;
+    NouvellePartie();
+    for (const Etape& e : Solution) {
+        joueur.script.assign(e.reponses.begin(), e.reponses.end());
+        LieuDuBouton(ControleDeLaLegende(e.legende))();
+    }
+    QStringList vu;
+    for (const std::string& ligne : joueur.journal)
+        if (ligne.rfind("? ", 0) == 0 || ligne == "Objets" || ligne == "Choix" || ligne == "fou" ||
+            ligne == "Helico")
+            vu << QString::fromStdString(ligne);
+    RemettreAZero();
+    return vu;
+}
+
+// The widget that keys go to: the focus widget of the window that has the
+// keyboard focus.
+QWidget* Focus()
+{
+    QWindow* fenetre = QGuiApplication::focusWindow();
+    return fenetre ? qobject_cast<QWidget*>(fenetre->focusObject()) : nullptr;
+}
+
+// Presses a key as the keyboard does: to the focus window, which hands it to
+// its focus widget (or to the open menu); a window that a modal one blocks
+// gets nothing.
+void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {})
+{
+    QWindow* fenetre = QGuiApplication::focusWindow();
+    QVERIFY2(fenetre, "no window has the keyboard focus");
+    if (QWidget* menu = QApplication::activePopupWidget())
+        QCOMPARE(menu->windowHandle(), fenetre);
+    else
+        QVERIFY2(Focus(), "no widget has the keyboard focus");
+    QTest::keyClick(fenetre, touche, modificateurs);
+}
+
+// What the window manager does when the last dialog closes: it gives the
+// keyboard back to the window under it. (The offscreen platform of the tests
+// leaves it with the hidden window.)
+void RendreLaMain(QWidget& fenetre)
+{
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus || !focus->isVisible())
+        fenetre.activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), fenetre.windowHandle());
+}
+
+// The keys that press a button or dismiss a picture, taken in turn so that
+// each is used along the game.
+class Touches {
+public:
+    explicit Touches(std::initializer_list<Qt::Key> touches) : touches_(touches) {}
+    Qt::Key operator()() { return touches_[n_++ % touches_.size()]; }
+
+private:
+    QList<Qt::Key> touches_;
+    int n_ = 0;
+};
+
+QString Legende(QWidget* w)
+{
+    auto* b = qobject_cast<QPushButton*>(w);
+    return b ? b->text() : QString("(%1)").arg(w ? w->objectName() : "rien");
+}
+
+} // namespace
+
+class TestClavier : public QObject {
+    Q_OBJECT
+
+    Touches appuyer{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    Touches fermerImage{Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+    std::deque<int> reponses;
+    QStringList vu;
+
+    // Plays the player's part on whatever modal window is up.
+    void Repondre(QWidget* modale)
+    {
+        // Keys reach a window once the window system has made it active.
+        QVERIFY(QTest::qWaitForWindowActive(modale));
+        QCOMPARE(QGuiApplication::focusWindow(), modale->windowHandle());
+        QWidget* focus = Focus();
+        if (auto* intro = qobject_cast<Intro*>(modale)) {
+            QCOMPARE(focus, intro->Commande1);
+            Touche(appuyer());
+        } else if (auto* f = qobject_cast<Frm2*>(modale)) {
+            const bool deux = f->Commande1->isVisible();
+            vu << QString("? %1 [%2|%3]")
+                      .arg(f->windowTitle(), deux ? f->Commande1->text() : QString(),
+                           f->Commande2->text());
+            QVERIFY2(focus == f->Commande2, qPrintable(Legende(focus)));
+            int reponse = 2;
+            if (deux) {
+                QVERIFY2(!reponses.empty(), qPrintable(f->windowTitle()));
+                reponse = reponses.front();
+                reponses.pop_front();
+            }
+            if (reponse == 1) {
+                Touche(Qt::Key_Tab);
+                QVERIFY2(Focus() == f->Commande1, qPrintable(Legende(Focus())));
+            }
+            Touche(appuyer());
+        } else if (auto* image = qobject_cast<FenetreImage*>(modale)) {
+            vu << image->objectName();
+            QVERIFY(image->isAncestorOf(focus) || focus == image);
+            Touche(fermerImage());
+        } else {
+            QFAIL(qPrintable("an unexpected window: " + modale->windowTitle()));
+        }
+        // The key did it: the window is gone, and the scene goes on.
+        QVERIFY2(modale->isHidden(), qPrintable(modale->windowTitle() + modale->objectName()));
+    }
+
+    // Moves the focus by Tab to the map button with this caption. On the
+    // way, a whole round of Tab visits exactly the enabled buttons, once each.
+    void AllerAuBouton(Carte& carte, int legende)
+    {
+        QStringList actifs;
+        for (int n = 1; n <= 12; ++n)
+            if (carte.Commande(n)->isEnabled())
+                actifs << carte.Commande(n)->text();
+        QWidget* depart = Focus();
+        QVERIFY2(depart && depart->isEnabled() && actifs.contains(Legende(depart)),
+                 qPrintable(Legende(depart)));
+        QStringList tour;
+        for (int n = 0; n < actifs.size(); ++n) {
+            Touche(Qt::Key_Tab);
+            tour << Legende(Focus());
+        }
+        QCOMPARE(Focus(), depart);
+        tour.sort();
+        actifs.sort();
+        QCOMPARE(tour, actifs);
+        for (int n = 0; n < actifs.size() && Legende(Focus()) != QString::number(legende); ++n)
+            Touche(Qt::Key_Tab);
+        QCOMPARE(Legende(Focus()), QString::number(legende));
+    }
+
+private slots:
+    void laVictoireAuClavier()
+    {
+        const QStringList attendu = CeQuOnDoitVoir();
+        QVERIFY(attendu.size() > 30);
+        QCOMPARE(attendu.back(), QString("? GAGNE! [Quitter|Recommencer]"));
+        for (const Etape& e : Solution)
+            reponses.insert(reponses.end(), e.reponses.begin(), e.reponses.end());
+
+        EcranDeTest ecran;
+        Pilote pilote;
+        std::function<void(QWidget*)> repondre = [&](QWidget* modale) {
+            Repondre(modale);
+            pilote << repondre;
+        };
+        pilote << repondre;
+
+        Main();
+        QVERIFY(!QTest::currentTestFailed());
+        Carte& carte = ecran.carte();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        for (const Etape& e : Solution) {
+            AllerAuBouton(carte, e.legende);
+            if (QTest::currentTestFailed())
+                return;
+            const qsizetype avant = vu.size();
+            Touche(appuyer());
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(vu.size() > avant, "the button played no scene");
+            RendreLaMain(carte);
+            // Back on the map, the keyboard is on one of its usable buttons.
+            QVERIFY2(Focus() && Focus()->window() == &carte && Focus()->isEnabled(),
+                     qPrintable(Legende(Focus())));
+        }
+        QCOMPARE(vu, attendu);
+        QVERIFY(reponses.empty());
+        QCOMPARE(ecran.fins, 1);
+    }
+
+    // The menus by their access keys and shortcuts: Alt+? then I opens the
+    // information window, Enter closes it; Ctrl+R asks before a new game,
+    // Escape keeps the game, Enter starts a new one; Alt+J then Q quits.
+    void lesMenus()
+    {
+        RemettreAZero();
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.carte();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        Niveau = 2;
+        AfficherNiveau();
+
+        QStringList vues;
+        // Closes the modal window that is up with a key, after checking
+        // where the focus is.
+        auto fermer = [&](Qt::Key touche, QWidget* focus = nullptr) {
+            return [&, touche, focus](QWidget* modale) {
+                vues << modale->windowTitle();
+                QVERIFY(QTest::qWaitForWindowActive(modale));
+                if (focus)
+                    QCOMPARE(Focus(), focus);
+                Touche(touche);
+                QVERIFY(modale->isHidden());
+            };
+        };
+        Pilote pilote;
+        pilote << fermer(Qt::Key_Return, carte.frm1().Commande1);
+        Touche(Qt::Key_Question, Qt::AltModifier);
+        QVERIFY(carte.MnuAide->isVisible());
+        Touche(Qt::Key_I);
+        QVERIFY(pilote.fini());
+        QVERIFY(carte.frm1().isHidden());
+        RendreLaMain(carte);
+
+        pilote << fermer(Qt::Key_Escape) << fermer(Qt::Key_Return);
+        Touche(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(Niveau, std::int16_t(2));
+        RendreLaMain(carte);
+        Touche(Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(pilote.fini());
+        RendreLaMain(carte);
+        QCOMPARE(Niveau, std::int16_t(1));
+        QVERIFY(carte.Commande(1)->isEnabled());
+
+        Touche(Qt::Key_J, Qt::AltModifier);
+        QVERIFY(carte.MnuJeu->isVisible());
+        Touche(Qt::Key_Q);
+        QCOMPARE(ecran.fins, 1);
+        QCOMPARE(vues, QStringList({"Copyrights", "Recommencer", "Recommencer"}));
+    }
+};
+
+QTEST_MAIN(TestClavier)
+#include "tst_clavier.moc"

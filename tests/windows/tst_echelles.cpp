@@ -1,0 +1,357 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// Every window at the screen's pixel ratio (run at 1, 1.25, 1.5 and 2 through
+// QT_SCALE_FACTOR): the layout stays in logical pixels, what the window shows
+// has the ratio's pixels, its pictures are drawn at that ratio and not
+// stretched from a 1x drawing, its blue band stays one solid band, and every
+// text fits its label or button.
+
+#include "bouton.h"
+#include "carte.h"
+#include "dessin.h"
+#include "etat.h"
+#include "exploration.h"
+#include "fenetreimage.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "intro.h"
+#include "joueur.h"
+#include "pilote.h"
+#include "soluce.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// A picture control of a window and the drawing it shows.
+struct ImageDeFenetre {
+    const Dessin* dessin;
+    QString fichier;
+};
+
+// Opens a window (shown, not modal) and tells its pictures.
+using Ouvrir = std::function<QWidget*(EcranDeTest&, QList<ImageDeFenetre>&)>;
+
+// A rectangle of logical pixels of a window, in the device pixels of its grab
+// at a ratio.
+QRect EnPixels(const QRect& logique, qreal r)
+{
+    return QRect(QPoint(int(std::lround(logique.left() * r)), int(std::lround(logique.top() * r))),
+                 QPoint(int(std::lround((logique.right() + 1) * r)) - 1,
+                        int(std::lround((logique.bottom() + 1) * r)) - 1));
+}
+
+// Another screen than the window's, of another pixel ratio, if there is one.
+QScreen* AutreEcran(QWidget* fenetre)
+{
+    for (QScreen* e : QGuiApplication::screens())
+        if (e->devicePixelRatio() != fenetre->screen()->devicePixelRatio())
+            return e;
+    return nullptr;
+}
+
+// The mean difference, per channel from 0 to 255, between two images of the
+// same size over the pixels that both references cover fully.
+double Ecart(const QImage& a, const QImage& b, const QImage& masque1, const QImage& masque2)
+{
+    double somme = 0;
+    qint64 n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (qAlpha(masque1.pixel(x, y)) < 255 || qAlpha(masque2.pixel(x, y)) < 255)
+                continue;
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q));
+            n += 3;
+        }
+    return n ? somme / double(n) : 0;
+}
+
+// The drawing rendered here, independently of the game's code: at a ratio,
+// into an image of the logical size times the ratio, rounded up.
+QImage Rendu(const QString& fichier, QSize logique, qreal rapport)
+{
+    QSvgRenderer svg(fichier);
+    QImage image(int(std::ceil(logique.width() * rapport - 0.01)),
+                 int(std::ceil(logique.height() * rapport - 0.01)), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    svg.render(&peintre, QRectF(0, 0, logique.width() * rapport, logique.height() * rapport));
+    return image;
+}
+
+bool Bleu(QRgb p) { return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; }
+
+// Whether a text fits a rectangle in a font, word-wrapped or on one line.
+bool Tient(const QFontMetricsF& metriques, const QRectF& place, const QString& texte, bool retour)
+{
+    const QRectF pris = metriques.boundingRect(
+        place, Qt::AlignLeft | Qt::AlignTop | (retour ? Qt::TextWordWrap : 0), texte);
+    return pris.width() <= place.width() + 0.01 && pris.height() <= place.height() + 0.01;
+}
+
+QString Taille(const QRectF& r) { return QString("%1x%2").arg(r.width()).arg(r.height()); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ouvrir)
+
+class TestEchelles : public QObject {
+    Q_OBJECT
+
+    // The room a button leaves for its caption, in the style's own terms.
+    static QRect Contenu(const QPushButton* b)
+    {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    }
+
+    // Every label and button on view in a window keeps its text inside.
+    static void TextesDedans(QWidget* fenetre)
+    {
+        for (QLabel* l : fenetre->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(fenetre) || l->text().isEmpty())
+                continue;
+            const QFontMetricsF m(l->font(), l);
+            QVERIFY2(Tient(m, l->contentsRect(), l->text(), l->wordWrap()),
+                     qPrintable(l->objectName() + ": " + l->text()));
+        }
+        for (QPushButton* b : fenetre->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(fenetre) || b->text().isEmpty())
+                continue;
+            const QFontMetricsF m(b->font(), b);
+            QVERIFY2(Tient(m, Contenu(b), b->text(), false),
+                     qPrintable(b->objectName() + ": " + b->text() + " in " + Taille(Contenu(b))));
+        }
+    }
+
+    // The checks of one window at the ratio of the screen it is on.
+    static void Verifier(QWidget* fenetre, const QList<ImageDeFenetre>& images, QSize logique)
+    {
+        const qreal r = fenetre->devicePixelRatioF();
+        // The layout is in logical pixels, whatever the ratio.
+        if (logique.isValid())
+            QCOMPARE(fenetre->size(), logique);
+
+        const QPixmap vue = fenetre->grab();
+        QCOMPARE(vue.devicePixelRatio(), r);
+        QCOMPARE(vue.size(), (QSizeF(fenetre->size()) * r).toSize());
+        const QImage pixels = vue.toImage().convertToFormat(QImage::Format_ARGB32);
+
+        // Each picture carries the ratio's detail: it is the drawing rendered
+        // at that ratio, and far from a 1x rendering stretched to the size.
+        for (const ImageDeFenetre& i : images) {
+            const QString chemin = ":/pictures/" + i.fichier + ".svg";
+            const QPixmap& rendu = i.dessin->rendu();
+            QCOMPARE(rendu.devicePixelRatio(), r);
+            // Drawn at its own size, or stretched to its control's.
+            const QSize naturelle = QSvgRenderer(chemin).defaultSize();
+            const bool etire = qAbs(rendu.width() - naturelle.width() * r) >= 1;
+            const QSize taille = etire ? i.dessin->size() : naturelle;
+            // The part of the picture on view, less two pixels of edge all
+            // round (frames are drawn over it), in the window and in the
+            // drawing.
+            const QRect visible = i.dessin->visibleRegion().boundingRect();
+            const QPoint origine = i.dessin->mapTo(fenetre, QPoint(0, 0));
+            const QRect dansLaVue = EnPixels(visible.translated(origine), r).adjusted(2, 2, -2, -2);
+            const QRect dansLeDessin =
+                dansLaVue.translated(-EnPixels(QRect(origine, taille), r).topLeft());
+            QImage net = Rendu(chemin, taille, r).copy(dansLeDessin);
+            const QImage etiree =
+                Rendu(chemin, taille, 1)
+                    .scaled(rendu.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .copy(dansLeDessin);
+            // Leave out what lies over the picture: the map's buttons.
+            {
+                QPainter masque(&net);
+                masque.setCompositionMode(QPainter::CompositionMode_Clear);
+                for (QWidget* dessus : i.dessin->findChildren<QWidget*>())
+                    if (dessus->isVisibleTo(fenetre))
+                        masque.fillRect(EnPixels(dessus->geometry().translated(origine), r)
+                                            .translated(-dansLaVue.topLeft())
+                                            .adjusted(-2, -2, 2, 2),
+                                        Qt::transparent);
+            }
+            const QImage vu = pixels.copy(dansLaVue);
+            const double versNet = Ecart(vu, net, net, etiree);
+            QVERIFY2(versNet < 2, qPrintable(QString("%1: %2").arg(i.fichier).arg(versNet)));
+            if (r != 1) {
+                const double versEtire = Ecart(vu, etiree, net, etiree);
+                QVERIFY2(versEtire > 3 * versNet + 1,
+                         qPrintable(QString("%1: %2 from the sharp picture, %3 from a stretched "
+                                            "one")
+                                        .arg(i.fichier)
+                                        .arg(versNet)
+                                        .arg(versEtire)));
+            }
+        }
+
+        // Rendered once for the ratio: painting the window again draws the
+        // same renderings, it does not render the drawings anew.
+        QList<qint64> rendus;
+        for (const ImageDeFenetre& i : images)
+            rendus << i.dessin->rendu().cacheKey();
+        fenetre->grab();
+        for (int n = 0; n < images.size(); ++n)
+            QVERIFY2(images[n].dessin->rendu().cacheKey() == rendus[n],
+                     qPrintable(images[n].fichier + " rendered again"));
+
+        // The blue band: in every column clear of the buttons, one run of blue
+        // of the band's height, at the same rows all along.
+        if (auto* bande = fenetre->findChild<QWidget*>("Forme1")) {
+            const QRect zone = EnPixels(bande->geometry(), r).intersected(pixels.rect());
+            QList<QRect> boutons;
+            for (QPushButton* b : fenetre->findChildren<QPushButton*>())
+                if (b->isVisibleTo(fenetre))
+                    boutons << EnPixels(b->geometry(), r).adjusted(-2, -2, 2, 2);
+            const int hauteur = int(std::lround(Px(135) * r));
+            int haut = -1, bas = -1, colonnes = 0;
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+                if (std::any_of(boutons.begin(), boutons.end(),
+                                [&](const QRect& b) { return b.left() <= x && x <= b.right(); }))
+                    continue;
+                int debut = -1, fin = -1, suites = 0;
+                for (int y = qMax(0, zone.top() - 4);
+                     y <= qMin(pixels.height() - 1, zone.bottom() + 4); ++y) {
+                    const bool bleu = Bleu(pixels.pixel(x, y));
+                    if (bleu && (y == 0 || !Bleu(pixels.pixel(x, y - 1)))) {
+                        ++suites;
+                        debut = y;
+                    }
+                    if (bleu)
+                        fin = y;
+                }
+                QVERIFY2(suites == 1, qPrintable(QString("column %1: %2 runs").arg(x).arg(suites)));
+                QVERIFY2(qAbs(fin - debut + 1 - hauteur) <= 1,
+                         qPrintable(QString("column %1: %2 rows").arg(x).arg(fin - debut + 1)));
+                if (haut < 0) {
+                    haut = debut;
+                    bas = fin;
+                }
+                QCOMPARE(debut, haut);
+                QCOMPARE(fin, bas);
+                ++colonnes;
+            }
+            QVERIFY2(colonnes >= 8, qPrintable(QString::number(colonnes)));
+        }
+
+        TextesDedans(fenetre);
+    }
+
+private slots:
+    void init() { RemettreAZero(); }
+
+    void fenetres_data()
+    {
+        QTest::addColumn<Ouvrir>("ouvrir");
+        QTest::addColumn<QSize>("logique"); // as the layout tables give it, if they do
+        QTest::newRow("Carte") << Ouvrir([](EcranDeTest& e,
+                                            QList<ImageDeFenetre>& images) -> QWidget* {
+            NouvellePartie();
+            images << ImageDeFenetre{e.carte().fond(), "carte"};
+            return &e.carte();
+        }) << QSize();
+        QTest::newRow("intro") << Ouvrir([](EcranDeTest& e,
+                                            QList<ImageDeFenetre>& images) -> QWidget* {
+            images << ImageDeFenetre{e.intro().Image1, "titre"}
+                   << ImageDeFenetre{e.intro().Dessin1, "intro"};
+            return &e.intro();
+        }) << Twips(7500, 5550);
+        QTest::newRow("Frm2") << Ouvrir([](EcranDeTest& e,
+                                           QList<ImageDeFenetre>& images) -> QWidget* {
+            e.MontrerTableau(true);
+            e.frm2().Remplir("Superbe!", "Au mur est accroché un magnifique tableau.", "Picasso",
+                             "Picassiette");
+            images << ImageDeFenetre{e.frm2().Image1, "tableau"};
+            return &e.frm2();
+        }) << Twips(7290, 4065);
+        QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e,
+                                           QList<ImageDeFenetre>& images) -> QWidget* {
+            images << ImageDeFenetre{e.carte().frm1().Dessin1, "infos"};
+            return &e.carte().frm1();
+        }) << Twips(4215, 6210);
+        QTest::newRow("soluce") << Ouvrir([](EcranDeTest& e, QList<ImageDeFenetre>&) -> QWidget* {
+            return new Soluce(&e.carte());
+        }) << Twips(3930, 3435);
+        const struct {
+            const char* nom;
+            Image image;
+            const char* fichier;
+        } images[] = {{"Objets", Image::Objets, "objets"},
+                      {"Choix", Image::Choix, "choix"},
+                      {"fou", Image::Fou, "fou"},
+                      {"Helico", Image::Helico, "helico"}};
+        for (const auto& i : images)
+            QTest::newRow(i.nom) << Ouvrir([i](EcranDeTest& e,
+                                               QList<ImageDeFenetre>& liste) -> QWidget* {
+                liste << ImageDeFenetre{&e.image(i.image).dessin(), i.fichier};
+                return &e.image(i.image);
+            }) << QSize();
+    }
+
+    void fenetres()
+    {
+        QFETCH(Ouvrir, ouvrir);
+        QFETCH(QSize, logique);
+        EcranDeTest ecran;
+        QList<ImageDeFenetre> images;
+        QWidget* fenetre = ouvrir(ecran, images);
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(fenetre->devicePixelRatioF(),
+                     qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        Verifier(fenetre, images, logique);
+        if (QTest::currentTestFailed())
+            return;
+        // Moved to a screen of another ratio, the window renders its pictures
+        // anew for it.
+        if (QScreen* autre = AutreEcran(fenetre)) {
+            const qreal avant = fenetre->devicePixelRatioF();
+            fenetre->move(autre->geometry().topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(fenetre->screen(), autre);
+            QVERIFY(fenetre->devicePixelRatioF() != avant);
+            Verifier(fenetre, images, logique);
+        }
+        fenetre->hide();
+    }
+
+    // Every paragraph and answer the scenes ask fits the question window,
+    // at this ratio's font rendering.
+    void questions()
+    {
+        EcranDeTest ecran;
+        Frm2& f = ecran.frm2();
+        const Exploration x = Explorer();
+        InstallerEcran(&ecran);
+        QVERIFY(x.questions.size() > 40);
+        for (const Question& q : x.questions) {
+            f.Remplir(QString::fromStdString(q.titre), QString::fromStdString(q.texte),
+                      QString::fromStdString(q.reponse1), QString::fromStdString(q.reponse2));
+            TextesDedans(&f);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_MAIN(TestEchelles)
+#include "tst_echelles.moc"
