@@ -13,8 +13,8 @@ namespace korvane {
 
 const char* const TexteInformations =
     "KORVANE, un jeu d'évasion à la souris, a été imaginé, dessiné et programmé par les "
-    "développeurs de KORVANE. Il est libre, sous licence MIT : copiez-le, partagez-le. "
-    "Bonne chance pour sortir !";
+    "développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. "
+    "Bonne chance pour sortir!";
 
 QFont PoliceDesEtiquettes()
 {
