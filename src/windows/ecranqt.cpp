@@ -37,7 +37,6 @@ QString Utf8(std::string_view texte)
 EcranQt::EcranQt()
 {
     ChargerRessources();
-    QGuiApplication::setApplicationDisplayName(QString());
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
     // The icon is drawn once the event loop runs, that is once the first
     // window is on screen: the window system takes a window's icon as the
