@@ -11,7 +11,9 @@
 // DAMAGE object on each new top-level window tells when the program first
 // draws into it. For each run it measures:
 //   start-up  from just before fork/exec to the map of the first window;
-//   memory    VmRSS of the process once that window has been up a moment;
+//   memory    VmRSS of the process once that window has been up a moment,
+//             and again once the second window has (for information: by
+//             then the game has built, hidden, the windows a scene opens);
 //   click 1   the game: "C'est parti!" to the map window mapped; the baseline:
 //             its button to its dialog mapped again (it hides and re-shows it);
 //   click 2   the game: map button "1" to the question window mapped; the
@@ -272,7 +274,8 @@ private:
 
 struct Mesure {
     double demarrage = 0, demarrageDessin = 0; // ms, to the window mapped and drawn
-    double memoire = 0;                        // MiB
+    double memoire = 0;                        // MiB, the first window up
+    double memoire2 = 0;                       // MiB, the second window up
     double clic1 = 0, clic1Dessin = 0;         // ms
     double clic2 = 0, clic2Dessin = 0;         // ms
 };
@@ -320,6 +323,7 @@ Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
         m.clic1 = Ms(seconde.montree - clic);
         m.clic1Dessin = Ms(seconde.dessinee - clic);
         x.Vider(Repos);
+        m.memoire2 = MemoireResidente(pid);
 
         Point ou{intro.x + BoutonIntro.x, intro.y + BoutonIntro.y};
         if (jeu) {
@@ -368,6 +372,7 @@ constexpr Ligne Lignes[] = {
     {"start-up", "ms", &Mesure::demarrage, 1.10},
     {"  ... to drawn", "ms", &Mesure::demarrageDessin, 0},
     {"resident memory", "MiB", &Mesure::memoire, 1.15},
+    {"  ... once the map is up", "MiB", &Mesure::memoire2, 0},
     {"click: introduction -> map", "ms", &Mesure::clic1, 1.20},
     {"  ... to drawn", "ms", &Mesure::clic1Dessin, 0},
     {"click: map button -> question", "ms", &Mesure::clic2, 1.20},

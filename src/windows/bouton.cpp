@@ -16,13 +16,20 @@ Bouton::Bouton(const QString& legende, QWidget* parent) : QPushButton(legende, p
     setAutoDefault(false);
 }
 
+namespace {
+
+// The narrower forms of the desktop's font a caption may be drawn in.
+constexpr int Etroites[] = {QFont::SemiCondensed, QFont::Condensed};
+
+} // namespace
+
 void Bouton::setLegende(const QString& legende)
 {
     setText(legende);
     QFont police = QApplication::font(this);
     const qreal place = width() - 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
     const auto tient = [&] { return QFontMetricsF(police).horizontalAdvance(legende) <= place; };
-    for (int etroit : {QFont::SemiCondensed, QFont::Condensed}) {
+    for (int etroit : Etroites) {
         if (tient())
             break;
         police.setStretch(etroit);
@@ -30,6 +37,17 @@ void Bouton::setLegende(const QString& legende)
     while (!tient() && police.pointSizeF() > 6.5)
         police.setPointSizeF(police.pointSizeF() - 0.5);
     setFont(police);
+}
+
+void Bouton::ChercherPolices() const
+{
+    const QString lettres = QStringLiteral("Éeéèàç!?");
+    QFont police = QApplication::font(this);
+    QFontMetricsF(police).horizontalAdvance(lettres);
+    for (int etroit : Etroites) {
+        police.setStretch(etroit);
+        QFontMetricsF(police).horizontalAdvance(lettres);
+    }
 }
 
 void Bouton::mouseDoubleClickEvent(QMouseEvent* event)

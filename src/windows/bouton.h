@@ -19,6 +19,11 @@ public:
     // font is drawn condensed, then smaller, until it fits.
     void setLegende(const QString& legende);
 
+    // Looks up the faces setLegende may need (the desktop's font, then its
+    // condensed forms). The first lookup of a face reads its file, which
+    // takes a millisecond or more; done ahead of time, no caption waits for it.
+    void ChercherPolices() const;
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

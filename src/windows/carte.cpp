@@ -5,16 +5,15 @@
 #include "bouton.h"
 #include "dessin.h"
 #include "etat.h"
+#include "fenetre.h"
 #include "frm1.h"
 #include "lieux.h"
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace korvane {
 
@@ -95,16 +94,18 @@ Carte::Carte()
     // The client area under the menu bar keeps its size: the window can be
     // minimised, never resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    const QSize taille = sizeHint();
-    setFixedSize(taille);
-
-    // Loading centres the window on the screen.
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    move(ecran.x() + (ecran.width() - taille.width()) / 2,
-         ecran.y() + (ecran.height() - taille.height()) / 2);
+    setFixedSize(sizeHint());
 }
 
 Carte::~Carte() = default;
+
+void Carte::Charger()
+{
+    if (chargee_)
+        return;
+    chargee_ = true;
+    Centrer(*this);
+}
 
 void Carte::Jouer(int numero)
 {
@@ -129,6 +130,7 @@ Frm1& Carte::frm1()
 {
     if (!frm1_)
         frm1_ = new Frm1(this);
+    frm1_->Charger();
     return *frm1_;
 }
 

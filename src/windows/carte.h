@@ -21,9 +21,14 @@ class Frm1;
 class Carte : public QMainWindow {
     Q_OBJECT
 public:
-    // Creates the map hidden, every button enabled, centred on the screen.
+    // Builds the map hidden, every button enabled; it is not loaded yet.
     Carte();
     ~Carte() override;
+
+    // Loads the map, the first time only: centres it on the screen. The
+    // first reference to one of its buttons loads it.
+    void Charger();
+    bool chargee() const { return chargee_; }
 
     // The map button named Commande<numero>, 1 to 12.
     Bouton* Commande(int numero) const { return boutons_[numero]; }
@@ -31,7 +36,7 @@ public:
     // Shows the information window modally; returns once it has hidden itself.
     void Informations();
 
-    // The information window, created on first use.
+    // The information window, loaded on first use.
     Frm1& frm1();
 
     Dessin* fond() const { return fond_; }
@@ -52,6 +57,7 @@ private:
     std::array<Bouton*, 13> boutons_{};
     Frm1* frm1_ = nullptr;
     bool enScene_ = false;
+    bool chargee_ = false;
 };
 
 // The window's caption: the game's name and its makers' notice.

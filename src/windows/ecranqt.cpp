@@ -14,7 +14,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <functional>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +36,46 @@ QString Utf8(std::string_view texte)
 {
     return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
 }
+
+// What a window's first showing would otherwise do between the player's click
+// and the window on screen: its native window, its style, its layout. The
+// window stays hidden and unloaded, and its pictures are not rendered.
+void Preparer(QWidget& fenetre)
+{
+    fenetre.winId(); // creates its native window
+    fenetre.ensurePolished();
+    if (QLayout* disposition = fenetre.layout())
+        disposition->activate();
+}
+
+// Runs an action once, a little after a window is first drawn: the window
+// reaches the screen first, and the action runs while the player reads it.
+class ApresPremiereImage : public QObject {
+public:
+    ApresPremiereImage(QWidget& fenetre, std::function<void()> action)
+        : QObject(&fenetre), action_(std::move(action))
+    {
+        fenetre.winId(); // creates its native window
+        fenetre.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Expose && static_cast<QWindow*>(objet)->isExposed()) {
+            objet->removeEventFilter(this);
+            // Long enough for the first frame to be drawn and sent.
+            QTimer::singleShot(std::chrono::milliseconds(10), this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 } // namespace
 
@@ -53,20 +98,21 @@ Intro& EcranQt::intro()
 {
     if (!intro_)
         intro_ = std::make_unique<Intro>(nullptr);
+    intro_->Charger();
     return *intro_;
 }
 
-Carte& EcranQt::carte()
+Carte& EcranQt::carteConstruite()
 {
     if (!carte_)
         carte_ = std::make_unique<Carte>();
     return *carte_;
 }
 
-Frm2& EcranQt::frm2()
+Frm2& EcranQt::frm2Construite()
 {
     if (!frm2_)
-        frm2_ = new Frm2(&carte());
+        frm2_ = new Frm2(&carteConstruite());
     return *frm2_;
 }
 
@@ -74,21 +120,74 @@ FenetreImage& EcranQt::image(Image image)
 {
     FenetreImage*& fenetre = images_[int(image)];
     if (!fenetre) {
+        Carte* carte = &carteConstruite();
         switch (image) {
-        case Image::Objets: fenetre = new Objets(&carte()); break;
-        case Image::Choix: fenetre = new Choix(&carte()); break;
-        case Image::Fou: fenetre = new Fou(&carte()); break;
-        case Image::Helico: fenetre = new Helico(&carte()); break;
+        case Image::Objets: fenetre = new Objets(carte); break;
+        case Image::Choix: fenetre = new Choix(carte); break;
+        case Image::Fou: fenetre = new Fou(carte); break;
+        case Image::Helico: fenetre = new Helico(carte); break;
         }
     }
+    fenetre->Charger();
     return *fenetre;
 }
 
-void EcranQt::MontrerIntro() { intro().MontrerModal(); }
+Carte& EcranQt::carte()
+{
+    Carte& carte = carteConstruite();
+    carte.Charger();
+    return carte;
+}
+
+Frm2& EcranQt::frm2()
+{
+    Frm2& fenetre = frm2Construite();
+    fenetre.Charger();
+    return fenetre;
+}
+
+Intro* EcranQt::introChargee() const
+{
+    return intro_ && intro_->chargee() ? intro_.get() : nullptr;
+}
+
+Carte* EcranQt::carteChargee() const
+{
+    return carte_ && carte_->chargee() ? carte_.get() : nullptr;
+}
+
+Frm2* EcranQt::frm2Chargee() const { return frm2_ && frm2_->chargee() ? frm2_ : nullptr; }
+
+FenetreImage* EcranQt::imageChargee(Image image) const
+{
+    FenetreImage* fenetre = images_[int(image)];
+    return fenetre && fenetre->chargee() ? fenetre : nullptr;
+}
+
+void EcranQt::MontrerIntro()
+{
+    // While the player reads the introduction, the map is built, so that
+    // "C'est parti!" brings it up at once. It is loaded then, not before.
+    new ApresPremiereImage(intro(), [this] { Preparer(carteConstruite()); });
+    intro().MontrerModal();
+}
 
 void EcranQt::ActiverBouton(int numero, bool actif) { carte().Commande(numero)->setEnabled(actif); }
 
-void EcranQt::MontrerCarte() { carte().show(); }
+void EcranQt::MontrerCarte()
+{
+    carte().show();
+    // And while the player looks at the map, the question window that every
+    // scene opens, with its fonts.
+    if (!questionPreparee_) {
+        questionPreparee_ = true;
+        new ApresPremiereImage(carte(), [this] {
+            Frm2& question = frm2Construite();
+            Preparer(question);
+            question.ChercherPolices();
+        });
+    }
+}
 
 void EcranQt::MontrerQuestion(std::string_view titre, std::string_view texte,
                               std::string_view reponse1, std::string_view reponse2)

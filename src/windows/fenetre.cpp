@@ -8,6 +8,15 @@
 
 namespace korvane {
 
+void Centrer(QWidget& fenetre)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    const QSize client = fenetre.size();
+    fenetre.setGeometry(QRect(ecran.x() + (ecran.width() - client.width()) / 2,
+                              ecran.y() + (ecran.height() - client.height()) / 2, client.width(),
+                              client.height()));
+}
+
 Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond)
     : QDialog(parent, drapeaux)
 {
@@ -16,16 +25,19 @@ Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, fond);
     setPalette(palette);
+}
 
-    // Loading centres the window on the screen, once.
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    setGeometry(QRect(ecran.x() + (ecran.width() - client.width()) / 2,
-                      ecran.y() + (ecran.height() - client.height()) / 2, client.width(),
-                      client.height()));
+void Fenetre::Charger()
+{
+    if (chargee_)
+        return;
+    chargee_ = true;
+    Centrer(*this); // the screen as it is now, not when the window was built
 }
 
 void Fenetre::MontrerModal()
 {
+    Charger();
     setWindowModality(Qt::ApplicationModal);
     exec();
 }

@@ -8,14 +8,23 @@ namespace korvane {
 
 class Bouton;
 
+// Centres a window's client area on the primary screen, as it is now.
+void Centrer(QWidget& fenetre);
+
 // What every window but the map shares: a fixed client size, centred on the
-// screen once, when it is created (loaded); hidden, never destroyed, so that
-// a later showing puts it back where the player left it.
+// screen once, when it is loaded; hidden, never destroyed, so that a later
+// showing puts it back where the player left it.
 class Fenetre : public QDialog {
     Q_OBJECT
 public:
-    // Shows the window modally: returns once it has hidden itself. Meanwhile
-    // the other windows take no input.
+    // Loads the window, the first time only: centres it on the screen. Its
+    // first showing or the first reference to it loads it; building it ahead
+    // of time, in idle time, does not.
+    void Charger();
+    bool chargee() const { return chargee_; }
+
+    // Loads the window if need be and shows it modally: returns once it has
+    // hidden itself. Meanwhile the other windows take no input.
     void MontrerModal();
 
 protected:
@@ -28,6 +37,9 @@ protected:
     bool echapFerme_ = false;
 
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool chargee_ = false;
 };
 
 } // namespace korvane

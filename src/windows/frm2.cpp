@@ -9,6 +9,7 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 
 namespace korvane {
@@ -94,6 +95,12 @@ void Frm2::Remplir(const QString& titre, const QString& texte, const QString& re
 }
 
 void Frm2::MontrerTableau(bool visible) { Image1->setVisible(visible); }
+
+void Frm2::ChercherPolices() const
+{
+    QFontMetricsF(Texte->font()).horizontalAdvance(QStringLiteral("Éeéèàç!?«»"));
+    Commande1->ChercherPolices();
+}
 
 void Frm2::showEvent(QShowEvent* event)
 {

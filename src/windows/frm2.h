@@ -28,6 +28,10 @@ public:
     // Shows or hides the painting; questions leave it as it is.
     void MontrerTableau(bool visible);
 
+    // Looks up the fonts of the paragraph and the answers ahead of time, so
+    // that the first question does not wait for their files to be read.
+    void ChercherPolices() const;
+
     QLabel* Texte;
     Dessin* Image1;
     class Bouton* Commande1;

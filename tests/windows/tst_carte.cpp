@@ -37,6 +37,23 @@ class TestCarte : public QObject {
             Drapeau(nom) = Vrai;
     }
 
+    static QWidgetList Visibles()
+    {
+        QWidgetList visibles;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                visibles << w;
+        return visibles;
+    }
+
+    template <typename Fenetre> static Fenetre* Construite()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Fenetre*>(w))
+                return f;
+        return nullptr;
+    }
+
 private slots:
     void init() { RemettreAZero(); }
 
@@ -48,7 +65,7 @@ private slots:
         pilote << [&](QWidget* modale) {
             QCOMPARE(modale, static_cast<QWidget*>(ecran.introChargee()));
             QVERIFY(!ecran.carteChargee());
-            QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+            QCOMPARE(Visibles(), QWidgetList{modale});
             Cliquer(ecran.intro().Commande1);
         };
         Main();
@@ -61,6 +78,45 @@ private slots:
             QVERIFY(carte.Commande(n)->isVisible());
             QCOMPARE(carte.Commande(n)->isEnabled(), n <= 5);
         }
+    }
+
+    // While the player reads a window, the next ones are built, hidden; each
+    // is loaded (centred) only at its first use, as the same window.
+    void fenetresPrepareesEnAvance()
+    {
+        EcranDeTest ecran;
+        Carte* preparee = nullptr;
+        Pilote pilote;
+        pilote << [&](QWidget*) {
+            QTRY_VERIFY(Construite<Carte>());
+            preparee = Construite<Carte>();
+            QVERIFY(preparee->testAttribute(Qt::WA_WState_Created));
+            QVERIFY(preparee->isHidden());
+            QVERIFY(!ecran.carteChargee());
+            preparee->move(0, 0);
+            Cliquer(ecran.intro().Commande1);
+        };
+        Main();
+        QVERIFY(pilote.fini());
+        QCOMPARE(ecran.carteChargee(), preparee);
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY((preparee->geometry().center() - centre).manhattanLength() <= 2);
+
+        // Behind the map, the question window.
+        QTRY_VERIFY(Construite<Frm2>());
+        Frm2* question = Construite<Frm2>();
+        QVERIFY(question->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(question->isHidden());
+        QVERIFY(!ecran.frm2Chargee());
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale, static_cast<QWidget*>(question));
+            QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
+            Cliquer(question->Commande2); // "Vous continuez de marcher"
+        };
+        Cliquer(preparee->Commande(1));
+        QVERIFY(pilote.fini());
+        QCOMPARE(ecran.frm2Chargee(), question);
+        QCOMPARE(Construite<Frm2>(), question);
     }
 
     void boutons_data()

@@ -125,9 +125,10 @@ class TestClavier : public QObject {
     // Plays the player's part on whatever modal window is up.
     void Repondre(QWidget* modale)
     {
-        // Keys reach a window once the window system has made it active.
-        QVERIFY(QTest::qWaitForWindowActive(modale));
-        QCOMPARE(QGuiApplication::focusWindow(), modale->windowHandle());
+        // Keys reach a window once the window system has made it active. (A
+        // dialog counts as active as soon as the map it belongs to is: wait
+        // for the dialog itself to have the keyboard.)
+        QTRY_COMPARE(QGuiApplication::focusWindow(), modale->windowHandle());
         QWidget* focus = Focus();
         if (auto* intro = qobject_cast<Intro*>(modale)) {
             QCOMPARE(focus, intro->Commande1);
