@@ -126,6 +126,13 @@ void Carte::ConfirmerRecommencer()
         NouvellePartie();
 }
 
+void Carte::Preparer()
+{
+    create();
+    ensurePolished();
+    layout()->activate();
+}
+
 Frm1& Carte::frm1()
 {
     if (!frm1_)

@@ -30,6 +30,11 @@ public:
     void Charger();
     bool chargee() const { return chargee_; }
 
+    // Does ahead of time what the first showing would otherwise do between
+    // the click and the map on screen: creates the native window, applies
+    // the style, lays the window out. It stays hidden and unloaded.
+    void Preparer();
+
     // The map button named Commande<numero>, 1 to 12.
     Bouton* Commande(int numero) const { return boutons_[numero]; }
 

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,25 +36,14 @@ QString Utf8(std::string_view texte)
     return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
 }
 
-// What a window's first showing would otherwise do between the player's click
-// and the window on screen: its native window, its style, its layout. The
-// window stays hidden and unloaded, and its pictures are not rendered.
-void Preparer(QWidget& fenetre)
-{
-    fenetre.winId(); // creates its native window
-    fenetre.ensurePolished();
-    if (QLayout* disposition = fenetre.layout())
-        disposition->activate();
-}
-
 // Runs an action once, a little after a window is first drawn: the window
 // reaches the screen first, and the action runs while the player reads it.
+// The window's native window must exist.
 class ApresPremiereImage : public QObject {
 public:
     ApresPremiereImage(QWidget& fenetre, std::function<void()> action)
         : QObject(&fenetre), action_(std::move(action))
     {
-        fenetre.winId(); // creates its native window
         fenetre.windowHandle()->installEventFilter(this);
     }
 
@@ -168,8 +156,10 @@ void EcranQt::MontrerIntro()
 {
     // While the player reads the introduction, the map is built, so that
     // "C'est parti!" brings it up at once. It is loaded then, not before.
-    new ApresPremiereImage(intro(), [this] { Preparer(carteConstruite()); });
-    intro().MontrerModal();
+    Intro& fenetre = intro();
+    fenetre.Preparer(); // its native window, to know when it is drawn
+    new ApresPremiereImage(fenetre, [this] { carteConstruite().Preparer(); });
+    fenetre.MontrerModal();
 }
 
 void EcranQt::ActiverBouton(int numero, bool actif) { carte().Commande(numero)->setEnabled(actif); }
@@ -183,7 +173,7 @@ void EcranQt::MontrerCarte()
         questionPreparee_ = true;
         new ApresPremiereImage(carte(), [this] {
             Frm2& question = frm2Construite();
-            Preparer(question);
+            question.Preparer();
             question.ChercherPolices();
         });
     }

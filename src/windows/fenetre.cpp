@@ -35,6 +35,14 @@ void Fenetre::Charger()
     Centrer(*this); // the screen as it is now, not when the window was built
 }
 
+void Fenetre::Preparer()
+{
+    // create(), not winId(): winId() would make every other child of the
+    // parent window a native window of its own.
+    create();
+    ensurePolished();
+}
+
 void Fenetre::MontrerModal()
 {
     Charger();

@@ -23,6 +23,11 @@ public:
     void Charger();
     bool chargee() const { return chargee_; }
 
+    // Does ahead of time what the first showing would otherwise do between
+    // a click and the window on screen: creates the native window, applies
+    // the style, lays the window out. It stays hidden and unloaded.
+    void Preparer();
+
     // Loads the window if need be and shows it modally: returns once it has
     // hidden itself. Meanwhile the other windows take no input.
     void MontrerModal();

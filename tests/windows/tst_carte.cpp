@@ -108,6 +108,11 @@ private slots:
         QVERIFY(question->testAttribute(Qt::WA_WState_Created));
         QVERIFY(question->isHidden());
         QVERIFY(!ecran.frm2Chargee());
+        // Their controls stay drawn into their window, none becomes a
+        // native window of its own (which would change how keys and focus go).
+        for (QWidget* fenetre : {static_cast<QWidget*>(preparee), static_cast<QWidget*>(question)})
+            for (QWidget* w : fenetre->findChildren<QWidget*>())
+                QVERIFY2(w->isWindow() || !w->internalWinId(), qPrintable(w->objectName()));
         pilote << [&](QWidget* modale) {
             QCOMPARE(modale, static_cast<QWidget*>(question));
             QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
