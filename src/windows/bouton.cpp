@@ -39,9 +39,13 @@ void Bouton::setLegende(const QString& legende)
     setFont(police);
 }
 
+const char16_t* const LettresDuJeu = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÉÈÊËÎÏÔÙÛÜŒ"
+                                     u"abcdefghijklmnopqrstuvwxyzàâçéèêëîïôùûüœ"
+                                     u"0123456789 .,;:!?'’\"«»()-–…";
+
 void Bouton::ChercherPolices() const
 {
-    const QString lettres = QStringLiteral("Éeéèàç!?");
+    const QString lettres = QString::fromUtf16(LettresDuJeu);
     QFont police = QApplication::font(this);
     QFontMetricsF(police).horizontalAdvance(lettres);
     for (int etroit : Etroites) {

@@ -6,6 +6,9 @@
 
 namespace korvane {
 
+// Every letter and sign the game's texts are written with.
+extern const char16_t* const LettresDuJeu;
+
 // A command button that acts once per deliberate press. Space or Enter presses
 // it when it has the focus. The second half of a double-click and keys held
 // down (auto-repeat) are ignored, so a fast double-click or a held key never
@@ -20,8 +23,10 @@ public:
     void setLegende(const QString& legende);
 
     // Looks up the faces setLegende may need (the desktop's font, then its
-    // condensed forms). The first lookup of a face reads its file, which
-    // takes a millisecond or more; done ahead of time, no caption waits for it.
+    // condensed forms) and the letters of the game in each. The first lookup
+    // of a face reads its file, a millisecond or more, and each letter is read
+    // from it the first time it is measured; done ahead of time, no caption
+    // waits for them.
     void ChercherPolices() const;
 
 protected:

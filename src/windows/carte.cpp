@@ -131,6 +131,7 @@ void Carte::Preparer()
     create();
     ensurePolished();
     layout()->activate();
+    EnvoyerDeplacementsEnAttente(*this);
 }
 
 Frm1& Carte::frm1()

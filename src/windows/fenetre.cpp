@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace korvane {
@@ -15,6 +17,23 @@ void Centrer(QWidget& fenetre)
     fenetre.setGeometry(QRect(ecran.x() + (ecran.width() - client.width()) / 2,
                               ecran.y() + (ecran.height() - client.height()) / 2, client.width(),
                               client.height()));
+}
+
+void EnvoyerDeplacementsEnAttente(QWidget& fenetre)
+{
+    if (fenetre.testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent deplacement(fenetre.pos(), fenetre.pos());
+        QCoreApplication::sendEvent(&fenetre, &deplacement);
+        fenetre.setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (fenetre.testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent taille(fenetre.size(), QSize());
+        QCoreApplication::sendEvent(&fenetre, &taille);
+        fenetre.setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    for (QObject* enfant : fenetre.children())
+        if (auto* controle = qobject_cast<QWidget*>(enfant); controle && !controle->isWindow())
+            EnvoyerDeplacementsEnAttente(*controle);
 }
 
 Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond)
@@ -41,6 +60,7 @@ void Fenetre::Preparer()
     // parent window a native window of its own.
     create();
     ensurePolished();
+    EnvoyerDeplacementsEnAttente(*this);
 }
 
 void Fenetre::MontrerModal()

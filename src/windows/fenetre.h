@@ -11,6 +11,11 @@ class Bouton;
 // Centres a window's client area on the primary screen, as it is now.
 void Centrer(QWidget& fenetre);
 
+// Sends a hidden window and its controls the move and resize events that Qt
+// would otherwise send them at the window's first showing, between a click
+// and the window on screen (the menu bar lays out its titles then).
+void EnvoyerDeplacementsEnAttente(QWidget& fenetre);
+
 // What every window but the map shares: a fixed client size, centred on the
 // screen once, when it is loaded; hidden, never destroyed, so that a later
 // showing puts it back where the player left it.

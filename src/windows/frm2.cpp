@@ -98,7 +98,7 @@ void Frm2::MontrerTableau(bool visible) { Image1->setVisible(visible); }
 
 void Frm2::ChercherPolices() const
 {
-    QFontMetricsF(Texte->font()).horizontalAdvance(QStringLiteral("Éeéèàç!?«»"));
+    QFontMetricsF(Texte->font()).horizontalAdvance(QString::fromUtf16(LettresDuJeu));
     Commande1->ChercherPolices();
 }
 
