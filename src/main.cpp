@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "ecranqt.h"
 #include "etat.h"
-
-#include <QApplication>
+#include "lancement.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    const auto application = korvane::Lancer(argc, argv);
     korvane::EcranQt ecran;
     korvane::InstallerEcran(&ecran);
     korvane::Main();
-    return application.exec();
+    return application->exec();
 }
