@@ -34,7 +34,7 @@ cle() { sed -n "s/^$1=//p" "$bureau"; }
 [ "$(cle Categories)" = "Game;AdventureGame;" ] || faux "Categories=$(cle Categories)"
 [ "$(cle Icon)" = "$id" ] || faux "Icon=$(cle Icon), not $id"
 programme=$(cle Exec | cut -d' ' -f1)
-[ -x "$racine/bin/$programme" ] || faux "Exec=$(cle Exec): no $racine/bin/$programme"
+[ -x "$racine/games/$programme" ] || faux "Exec=$(cle Exec): no $racine/games/$programme"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" ||
     faux "the metainfo does not launch $id.desktop"
 grep -q '<release version="1.0.0" date="2026-12-22"' "$meta" || faux "no release 1.0.0"
