@@ -26,10 +26,11 @@ public:
     virtual void MontrerCarte() = 0;
 
     // Fills the question window and shows it modally; returns once one of its
-    // two buttons has written Reponse. An empty reponse1 means a one-answer
-    // question: only the right-hand button shows.
-    virtual void MontrerQuestion(std::string_view titre, std::string_view texte,
-                                 std::string_view reponse1, std::string_view reponse2) = 0;
+    // two buttons was pressed, with that button's number: 1 left, 2 right. An
+    // empty reponse1 means a one-answer question: only the right-hand button
+    // shows.
+    virtual int MontrerQuestion(std::string_view titre, std::string_view texte,
+                                std::string_view reponse1, std::string_view reponse2) = 0;
 
     // Shows a picture window modally; returns once the player has dismissed it.
     virtual void MontrerImage(Image image) = 0;

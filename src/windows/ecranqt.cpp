@@ -179,12 +179,12 @@ void EcranQt::MontrerCarte()
     }
 }
 
-void EcranQt::MontrerQuestion(std::string_view titre, std::string_view texte,
-                              std::string_view reponse1, std::string_view reponse2)
+int EcranQt::MontrerQuestion(std::string_view titre, std::string_view texte,
+                             std::string_view reponse1, std::string_view reponse2)
 {
     Frm2& fenetre = frm2();
     fenetre.Remplir(Utf8(titre), Utf8(texte), Utf8(reponse1), Utf8(reponse2));
-    fenetre.MontrerModal();
+    return fenetre.MontrerModal();
 }
 
 void EcranQt::MontrerImage(Image image) { this->image(image).MontrerModal(); }

@@ -63,11 +63,11 @@ void Fenetre::Preparer()
     EnvoyerDeplacementsEnAttente(*this);
 }
 
-void Fenetre::MontrerModal()
+int Fenetre::MontrerModal()
 {
     Charger();
     setWindowModality(Qt::ApplicationModal);
-    exec();
+    return exec();
 }
 
 void Fenetre::Bande(const QRect& rectangle)

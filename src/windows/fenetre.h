@@ -34,8 +34,9 @@ public:
     void Preparer();
 
     // Loads the window if need be and shows it modally: returns once it has
-    // hidden itself. Meanwhile the other windows take no input.
-    void MontrerModal();
+    // hidden itself, with the number it ended its showing with (done()), or 0.
+    // Meanwhile the other windows take no input.
+    int MontrerModal();
 
 protected:
     Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond);

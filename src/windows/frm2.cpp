@@ -4,7 +4,6 @@
 
 #include "bouton.h"
 #include "dessin.h"
-#include "etat.h"
 #include "noms.h"
 #include "twips.h"
 
@@ -47,18 +46,12 @@ Frm2::Frm2(QWidget* parent)
     Commande1 = new Bouton(QString(), this);
     Commande1->setObjectName("Commande1");
     Commande1->setGeometry(Twips(1905, 3600, 2600, 375));
-    connect(Commande1, &QPushButton::clicked, this, [this] {
-        Reponse = 1;
-        hide();
-    });
+    connect(Commande1, &QPushButton::clicked, this, [this] { done(1); });
 
     Commande2 = new Bouton(QString(), this);
     Commande2->setObjectName("Commande2");
     Commande2->setGeometry(Twips(4605, 3600, 2600, 375));
-    connect(Commande2, &QPushButton::clicked, this, [this] {
-        Reponse = 2;
-        hide();
-    });
+    connect(Commande2, &QPushButton::clicked, this, [this] { done(2); });
 
     Bande(Twips(-45, 3720, 7395, 135));
 
@@ -110,8 +103,8 @@ void Frm2::showEvent(QShowEvent* event)
 
 void Frm2::closeEvent(QCloseEvent* event)
 {
-    // Closed any other way than by an answer, the scene would read a stale
-    // Reponse and take the wrong branch.
+    // Closed any other way than by an answer, the scene would get no answer
+    // and take the wrong branch.
     event->ignore();
 }
 

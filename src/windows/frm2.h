@@ -13,8 +13,8 @@ namespace korvane {
 class Dessin;
 
 // The question window: a title, a paragraph, one or two answers, and the
-// painting when a scene shows it. Only its two buttons close it; each writes
-// Reponse (1 left, 2 right) before hiding the window.
+// painting when a scene shows it. Only its two buttons close it; each ends the
+// window's modal showing with its number (1 left, 2 right).
 class Frm2 : public Fenetre {
     Q_OBJECT
 public:

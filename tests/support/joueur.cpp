@@ -97,24 +97,22 @@ void JoueurScripte::ActiverBouton(int numero, bool actif)
 
 void JoueurScripte::MontrerCarte() { Ecrire("carte"); }
 
-void JoueurScripte::MontrerQuestion(std::string_view titre, std::string_view texte,
-                                    std::string_view reponse1, std::string_view reponse2)
+int JoueurScripte::MontrerQuestion(std::string_view titre, std::string_view texte,
+                                   std::string_view reponse1, std::string_view reponse2)
 {
     Ecrire("? " + std::string(titre) + " [" + std::string(reponse1) + "|" + std::string(reponse2) +
            "]");
     questions.push_back(
         {std::string(titre), std::string(texte), std::string(reponse1), std::string(reponse2)});
-    if (reponse1.empty()) {
-        Reponse = 2;
-        return;
-    }
+    if (reponse1.empty())
+        return 2;
     if (script.empty())
         throw ScriptEpuise(std::string(titre));
     const int r = script.front();
     if (r != 1 && r != 2)
         throw ScriptEpuise("answer " + std::to_string(r) + " to " + std::string(titre));
     script.pop_front();
-    Reponse = static_cast<std::int16_t>(r);
+    return r;
 }
 
 void JoueurScripte::MontrerImage(Image image)

@@ -82,8 +82,8 @@ public:
     void MontrerIntro() override;
     void ActiverBouton(int numero, bool actif) override;
     void MontrerCarte() override;
-    void MontrerQuestion(std::string_view titre, std::string_view texte, std::string_view reponse1,
-                         std::string_view reponse2) override;
+    int MontrerQuestion(std::string_view titre, std::string_view texte, std::string_view reponse1,
+                        std::string_view reponse2) override;
     void MontrerImage(Image image) override;
     void MontrerTableau(bool visible) override;
     void Terminer() override;
