@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "bouton.h"
 
+#include "apparence.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -38,10 +40,6 @@ void Bouton::setLegende(const QString& legende)
         police.setPointSizeF(police.pointSizeF() - 0.5);
     setFont(police);
 }
-
-const char16_t* const LettresDuJeu = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÉÈÊËÎÏÔÙÛÜŒ"
-                                     u"abcdefghijklmnopqrstuvwxyzàâçéèêëîïôùûüœ"
-                                     u"0123456789 .,;:!?'’\"«»()-–…";
 
 void Bouton::ChercherPolices() const
 {

@@ -6,9 +6,6 @@
 
 namespace korvane {
 
-// Every letter and sign the game's texts are written with.
-extern const char16_t* const LettresDuJeu;
-
 // A command button that acts once per deliberate press. Space or Enter presses
 // it when it has the focus. The second half of a double-click and keys held
 // down (auto-repeat) are ignored, so a fast double-click or a held key never

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "fenetre.h"
 
+#include "apparence.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -77,7 +79,7 @@ void Fenetre::Bande(const QRect& rectangle)
     bande->setGeometry(rectangle);
     bande->setAutoFillBackground(true);
     QPalette palette = bande->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    palette.setColor(QPalette::Window, BleuBande);
     bande->setPalette(palette);
     bande->lower();
 }

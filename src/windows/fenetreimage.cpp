@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "fenetreimage.h"
 
+#include "apparence.h"
 #include "dessin.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace korvane {
-
-QColor FondDeFenetre() { return QApplication::palette().color(QPalette::Base); }
 
 // The window system draws no frame round a window without a title bar: the
 // picture windows draw their own dialog frame round the picture's area.
@@ -20,7 +18,7 @@ constexpr int Cadre = 4;
 FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
                            const QString& fichier, const QString& description)
     : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint, client + QSize(2 * Cadre, 2 * Cadre),
-              QColor(192, 192, 192))
+              GrisClair)
 {
     zone_ = new QWidget(this);
     zone_->setObjectName("zone");

@@ -8,10 +8,6 @@ namespace korvane {
 
 class Dessin;
 
-// The system's window background colour, behind the pictures that do not
-// cover their window.
-QColor FondDeFenetre();
-
 // A picture window: no title bar, a dialog frame round a picture drawn at its
 // own size from the top-left of the area inside. A click anywhere, or Enter, Space or Escape,
 // hides it; the second half of a double-click and held keys do not.

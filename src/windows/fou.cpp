@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "fou.h"
 
+#include "apparence.h"
 #include "twips.h"
 
 namespace korvane {
 
 Fou::Fou(QWidget* parent)
-    : FenetreImage(parent, Twips(3990, 3255), QColor(255, 255, 255), ":/pictures/fou.svg",
+    : FenetreImage(parent, Twips(3990, 3255), Blanc, ":/pictures/fou.svg",
                    "En gros plan sur un fond gris clair, le héros, un entonnoir sur la tête, un "
                    "œil énorme et injecté de sang, la bouche pleine d'eau, crie dans une bulle : "
                    "« GARGL ! GLOUGLOU BLBLBL ! »")

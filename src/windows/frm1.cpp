@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "frm1.h"
 
+#include "apparence.h"
 #include "bouton.h"
 #include "dessin.h"
 #include "soluce.h"
@@ -15,17 +16,6 @@ const char* const TexteInformations =
     "KORVANE, un jeu d'évasion à la souris, a été imaginé, dessiné et programmé par les "
     "développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. "
     "Bonne chance pour sortir!";
-
-QFont PoliceDesEtiquettes()
-{
-    QFont police;
-    // Ten pixels of DejaVu Sans keep the fifth line of the walkthrough on the
-    // two lines its label has room for, as the small sans of the time did.
-    police.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial", "sans-serif"});
-    police.setStyleHint(QFont::SansSerif);
-    police.setPointSizeF(7.5);
-    return police;
-}
 
 Frm1::Frm1(QWidget* parent)
     : Fenetre(parent,

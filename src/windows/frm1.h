@@ -36,10 +36,6 @@ private:
     Soluce* soluce_ = nullptr;
 };
 
-// The font of the information and solution labels: a small sans serif, as
-// the labels of the time had by default.
-QFont PoliceDesEtiquettes();
-
 // The about text.
 extern const char* const TexteInformations;
 

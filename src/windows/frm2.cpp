@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "frm2.h"
 
+#include "apparence.h"
 #include "bouton.h"
 #include "dessin.h"
 #include "noms.h"
@@ -13,17 +14,6 @@
 
 namespace korvane {
 
-QFont PoliceDesQuestions()
-{
-    QFont police;
-    // Liberation Serif has the metrics of the usual Windows serif.
-    police.setFamilies(
-        {"MS Serif", "Liberation Serif", "Times New Roman", "Tinos", "DejaVu Serif", "serif"});
-    police.setStyleHint(QFont::Serif);
-    police.setPointSizeF(13.5);
-    return police;
-}
-
 Frm2::Frm2(QWidget* parent)
     : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Twips(7290, 4065),
               CyanClair)
@@ -33,7 +23,7 @@ Frm2::Frm2(QWidget* parent)
     Image1 = new Dessin(":/pictures/tableau.svg", Dessin::Taille::Naturelle,
                         Twips(4320, 120, 2775, 3375), this);
     Image1->setObjectName("Image1");
-    Image1->setFond(QColor(192, 192, 192));
+    Image1->setFond(GrisClair);
     Image1->setFocusPolicy(Qt::TabFocus);
     Image1->setAccessibleName("Tableau");
     Image1->setAccessibleDescription(

@@ -42,7 +42,4 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// The paragraph's font: "MS Serif" 13.5 points, or the closest serif installed.
-QFont PoliceDesQuestions();
-
 } // namespace korvane

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "intro.h"
 
+#include "apparence.h"
 #include "bouton.h"
 #include "dessin.h"
 #include "twips.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "objets.h"
 
+#include "apparence.h"
 #include "twips.h"
 
 namespace korvane {

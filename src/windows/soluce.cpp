@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "soluce.h"
 
+#include "apparence.h"
 #include "bouton.h"
-#include "frm1.h"
 #include "noms.h"
 #include "twips.h"
 

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Every size and position of the windows is written in twips, as the layout
-// tables give them; this is the one place that turns them into pixels.
+// Every size and position of the windows is written in twips, as the original
+// windows were laid out; this is the one place that turns them into pixels.
 
-#include <QColor>
 #include <QRect>
 #include <QSize>
 
@@ -28,9 +27,5 @@ inline QRect Twips(int gauche, int haut, int largeur, int hauteur)
 }
 
 inline QSize Twips(int largeur, int hauteur) { return {Px(largeur), Px(hauteur)}; }
-
-// The colours of the dialog-like windows.
-inline const QColor CyanClair{192, 255, 255}; // &H00FFFFC0
-inline const QColor BleuBande{0, 0, 255};     // &H00FF0000
 
 } // namespace korvane

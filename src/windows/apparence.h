@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The look of the game's windows: their colours, the fonts of their texts and
+// the letters those texts are written with.
+
+#include <QColor>
+#include <QFont>
+
+namespace korvane {
+
+// The background of the dialog-like windows: the question, the introduction,
+// the information and the walkthrough.
+inline const QColor CyanClair{192, 255, 255}; // &H00FFFFC0
+// The band that crosses those windows behind their row of buttons.
+inline const QColor BleuBande{0, 0, 255}; // &H00FF0000
+// Behind the painting of the question window, and the face of the picture
+// windows' frame.
+inline const QColor GrisClair{192, 192, 192}; // &H00C0C0C0
+// Behind the picture of the madman.
+inline const QColor Blanc{255, 255, 255}; // &H00FFFFFF
+
+// The system's window background colour, behind the pictures that do not
+// cover their window.
+QColor FondDeFenetre();
+
+// The paragraph's font: "MS Serif" 13.5 points, or the closest serif installed.
+QFont PoliceDesQuestions();
+
+// The font of the information and solution labels: a small sans serif, as
+// the labels of the time had by default.
+QFont PoliceDesEtiquettes();
+
+// Every letter and sign the game's texts are written with.
+extern const char16_t* const LettresDuJeu;
+
+} // namespace korvane
