@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     EcranDeTest ecran; // the end of the program is only counted
-    Carte& carte = ecran.carte();
+    Carte& carte = ecran.fenetre<Carte>();
     carte.show();
     Joueur joueur;
     const bool fenetres = Endurance("real windows", x, scenes, [&](const Visite& v) {

@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     korvane::InstallerEcran(&ecran);
     korvane::NouvellePartie();
     ecran.MontrerCarte();
-    bool reussi = Photographier(ecran.carte(), dossier.filePath("carte.png"));
+    bool reussi = Photographier(ecran.fenetre<korvane::Carte>(), dossier.filePath("carte.png"));
 
     // The ladder with the vitamins: the player climbs, and on arrival the
     // painting hangs on the question window. Every other window of the scene
@@ -84,11 +84,13 @@ int main(int argc, char* argv[])
             return;
         if (auto* question = qobject_cast<korvane::Frm2*>(modale)) {
             joueur.stop();
-            if (question->Image1->isVisible() && !tableau) {
+            if (question->findChild<QWidget*>("Image1")->isVisible() && !tableau) {
                 tableau = true;
                 reussi = Photographier(*question, dossier.filePath("question.png")) && reussi;
             }
-            (question->Commande1->isVisible() ? question->Commande1 : question->Commande2)->click();
+            auto* gauche = question->findChild<QPushButton*>("Commande1");
+            (gauche->isVisible() ? gauche : question->findChild<QPushButton*>("Commande2"))
+                ->click();
             joueur.start();
         } else {
             modale->hide();

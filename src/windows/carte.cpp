@@ -38,9 +38,9 @@ constexpr Place Places[] = {
 } // namespace
 
 Carte::Carte()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint)
+    : Chargement(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint)
 {
     setObjectName("Carte");
     setWindowTitle(QString::fromUtf8(LegendeCarte));
@@ -99,14 +99,6 @@ Carte::Carte()
 
 Carte::~Carte() = default;
 
-void Carte::Charger()
-{
-    if (chargee_)
-        return;
-    chargee_ = true;
-    Centrer(*this);
-}
-
 void Carte::Jouer(int numero)
 {
     // A click that slips in while a scene is being set up starts nothing.
@@ -124,14 +116,6 @@ void Carte::ConfirmerRecommencer()
     boite.setDefaultButton(QMessageBox::Ok);
     if (boite.exec() == QMessageBox::Ok)
         NouvellePartie();
-}
-
-void Carte::Preparer()
-{
-    create();
-    ensurePolished();
-    layout()->activate();
-    EnvoyerDeplacementsEnAttente(*this);
 }
 
 Frm1& Carte::frm1()

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fenetre.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -18,22 +20,12 @@ class Frm1;
 // The map of the building, the game's main window and the only modeless one:
 // twelve numbered buttons over the picture lead to the places, and the menus
 // restart, quit or open the information window. Closing it ends the program.
-class Carte : public QMainWindow {
+class Carte : public Chargement<QMainWindow> {
     Q_OBJECT
 public:
     // Builds the map hidden, every button enabled; it is not loaded yet.
     Carte();
     ~Carte() override;
-
-    // Loads the map, the first time only: centres it on the screen. The
-    // first reference to one of its buttons loads it.
-    void Charger();
-    bool chargee() const { return chargee_; }
-
-    // Does ahead of time what the first showing would otherwise do between
-    // the click and the map on screen: creates the native window, applies
-    // the style, lays the window out. It stays hidden and unloaded.
-    void Preparer();
 
     // The map button named Commande<numero>, 1 to 12.
     Bouton* Commande(int numero) const { return boutons_[numero]; }
@@ -62,7 +54,6 @@ private:
     std::array<Bouton*, 13> boutons_{};
     Frm1* frm1_ = nullptr;
     bool enScene_ = false;
-    bool chargee_ = false;
 };
 
 // The window's caption: the game's name and its makers' notice.

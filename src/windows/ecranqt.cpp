@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <functional>
+#include <type_traits>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,97 +83,64 @@ EcranQt::EcranQt()
 
 EcranQt::~EcranQt() = default;
 
-Intro& EcranQt::intro()
+template <class F> F& EcranQt::construite()
 {
-    if (!intro_)
-        intro_ = std::make_unique<Intro>(nullptr);
-    intro_->Charger();
-    return *intro_;
-}
-
-Carte& EcranQt::carteConstruite()
-{
-    if (!carte_)
-        carte_ = std::make_unique<Carte>();
-    return *carte_;
-}
-
-Frm2& EcranQt::frm2Construite()
-{
-    if (!frm2_)
-        frm2_ = new Frm2(&carteConstruite());
-    return *frm2_;
-}
-
-FenetreImage& EcranQt::image(Image image)
-{
-    FenetreImage*& fenetre = images_[int(image)];
-    if (!fenetre) {
-        Carte* carte = &carteConstruite();
-        switch (image) {
-        case Image::Objets: fenetre = new Objets(carte); break;
-        case Image::Choix: fenetre = new Choix(carte); break;
-        case Image::Fou: fenetre = new Fou(carte); break;
-        case Image::Helico: fenetre = new Helico(carte); break;
-        }
+    if constexpr (std::is_same_v<F, Intro>) {
+        if (!intro_)
+            intro_ = std::make_unique<Intro>(nullptr);
+        return *intro_;
+    } else if constexpr (std::is_same_v<F, Carte>) {
+        if (!carte_)
+            carte_ = std::make_unique<Carte>();
+        return *carte_;
+    } else {
+        F*& fenetre = std::get<F*>(enfants_);
+        if (!fenetre)
+            fenetre = new F(&construite<Carte>());
+        return *fenetre;
     }
-    fenetre->Charger();
-    return *fenetre;
 }
 
-Carte& EcranQt::carte()
+template <class F> F& EcranQt::fenetre()
 {
-    Carte& carte = carteConstruite();
-    carte.Charger();
-    return carte;
-}
-
-Frm2& EcranQt::frm2()
-{
-    Frm2& fenetre = frm2Construite();
+    F& fenetre = construite<F>();
     fenetre.Charger();
     return fenetre;
 }
 
-Intro* EcranQt::introChargee() const
-{
-    return intro_ && intro_->chargee() ? intro_.get() : nullptr;
-}
-
-Carte* EcranQt::carteChargee() const
-{
-    return carte_ && carte_->chargee() ? carte_.get() : nullptr;
-}
-
-Frm2* EcranQt::frm2Chargee() const { return frm2_ && frm2_->chargee() ? frm2_ : nullptr; }
-
-FenetreImage* EcranQt::imageChargee(Image image) const
-{
-    FenetreImage* fenetre = images_[int(image)];
-    return fenetre && fenetre->chargee() ? fenetre : nullptr;
-}
+template Intro& EcranQt::fenetre<Intro>();
+template Carte& EcranQt::fenetre<Carte>();
+template Frm2& EcranQt::fenetre<Frm2>();
+template Objets& EcranQt::fenetre<Objets>();
+template Choix& EcranQt::fenetre<Choix>();
+template Fou& EcranQt::fenetre<Fou>();
+template Helico& EcranQt::fenetre<Helico>();
 
 void EcranQt::MontrerIntro()
 {
     // While the player reads the introduction, the map is built, so that
     // "C'est parti!" brings it up at once. It is loaded then, not before.
-    Intro& fenetre = intro();
+    Intro& fenetre = this->fenetre<Intro>();
     fenetre.Preparer(); // its native window, to know when it is drawn
-    new ApresPremiereImage(fenetre, [this] { carteConstruite().Preparer(); });
+    new ApresPremiereImage(fenetre, [this] { construite<Carte>().Preparer(); });
     fenetre.MontrerModal();
 }
 
-void EcranQt::ActiverBouton(int numero, bool actif) { carte().Commande(numero)->setEnabled(actif); }
+void EcranQt::ActiverBouton(int numero, bool actif)
+{
+    fenetre<Carte>().Commande(numero)->setEnabled(actif);
+}
 
 void EcranQt::MontrerCarte()
 {
-    carte().show();
+    Carte& carte = fenetre<Carte>();
+    carte.show();
     // And while the player looks at the map, the question window that every
     // scene opens, with its fonts.
     if (!questionPreparee_) {
         questionPreparee_ = true;
-        new ApresPremiereImage(carte(), [this] {
-            Frm2& question = frm2Construite();
+        new ApresPremiereImage(carte, [this] {
+            Frm2& question = construite<Frm2>();
             question.Preparer();
             question.ChercherPolices();
         });
@@ -182,14 +150,22 @@ void EcranQt::MontrerCarte()
 int EcranQt::MontrerQuestion(std::string_view titre, std::string_view texte,
                              std::string_view reponse1, std::string_view reponse2)
 {
-    Frm2& fenetre = frm2();
+    Frm2& fenetre = this->fenetre<Frm2>();
     fenetre.Remplir(Utf8(titre), Utf8(texte), Utf8(reponse1), Utf8(reponse2));
     return fenetre.MontrerModal();
 }
 
-void EcranQt::MontrerImage(Image image) { this->image(image).MontrerModal(); }
+void EcranQt::MontrerImage(Image image)
+{
+    switch (image) {
+    case Image::Objets: fenetre<Objets>().MontrerModal(); break;
+    case Image::Choix: fenetre<Choix>().MontrerModal(); break;
+    case Image::Fou: fenetre<Fou>().MontrerModal(); break;
+    case Image::Helico: fenetre<Helico>().MontrerModal(); break;
+    }
+}
 
-void EcranQt::MontrerTableau(bool visible) { frm2().MontrerTableau(visible); }
+void EcranQt::MontrerTableau(bool visible) { fenetre<Frm2>().MontrerTableau(visible); }
 
 void EcranQt::Terminer()
 {

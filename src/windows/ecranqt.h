@@ -5,15 +5,17 @@
 #include "ecran.h"
 
 #include <memory>
-
-class QApplication;
+#include <tuple>
 
 namespace korvane {
 
 class Carte;
-class FenetreImage;
+class Choix;
+class Fou;
 class Frm2;
+class Helico;
 class Intro;
+class Objets;
 
 // The screen of the real windows. Each window is loaded (centred) on first
 // use and then only shown and hidden until the program ends. While the player
@@ -27,17 +29,9 @@ public:
     EcranQt();
     ~EcranQt() override;
 
-    // The windows; the first reference to one loads it.
-    Intro& intro();
-    Carte& carte();
-    Frm2& frm2();
-    FenetreImage& image(Image image);
-
-    // The windows loaded so far (null until their first use, built or not).
-    Intro* introChargee() const;
-    Carte* carteChargee() const;
-    Frm2* frm2Chargee() const;
-    FenetreImage* imageChargee(Image image) const;
+    // The window of class F: Intro, Carte, Frm2, or the picture window
+    // Objets, Choix, Fou or Helico. The first reference to it loads it.
+    template <class F> F& fenetre();
 
     void MontrerIntro() override;
     void ActiverBouton(int numero, bool actif) override;
@@ -51,14 +45,12 @@ public:
     void Terminer() override;
 
 private:
-    // The windows built, loaded or not.
-    Carte& carteConstruite();
-    Frm2& frm2Construite();
+    // The window built, loaded or not.
+    template <class F> F& construite();
 
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<Carte> carte_;
-    Frm2* frm2_ = nullptr;         // owned by the map
-    FenetreImage* images_[4] = {}; // owned by the map
+    std::tuple<Frm2*, Objets*, Choix*, Fou*, Helico*> enfants_{}; // owned by the map
     bool questionPreparee_ = false;
 };
 

@@ -39,30 +39,13 @@ void EnvoyerDeplacementsEnAttente(QWidget& fenetre)
 }
 
 Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond)
-    : QDialog(parent, drapeaux)
+    : Chargement(parent, drapeaux)
 {
     setFixedSize(client);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, fond);
     setPalette(palette);
-}
-
-void Fenetre::Charger()
-{
-    if (chargee_)
-        return;
-    chargee_ = true;
-    Centrer(*this); // the screen as it is now, not when the window was built
-}
-
-void Fenetre::Preparer()
-{
-    // create(), not winId(): winId() would make every other child of the
-    // parent window a native window of its own.
-    create();
-    ensurePolished();
-    EnvoyerDeplacementsEnAttente(*this);
 }
 
 int Fenetre::MontrerModal()

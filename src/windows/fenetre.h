@@ -3,10 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QLayout>
 
 namespace korvane {
-
-class Bouton;
 
 // Centres a window's client area on the primary screen, as it is now.
 void Centrer(QWidget& fenetre);
@@ -16,23 +15,47 @@ void Centrer(QWidget& fenetre);
 // and the window on screen (the menu bar lays out its titles then).
 void EnvoyerDeplacementsEnAttente(QWidget& fenetre);
 
-// What every window but the map shares: a fixed client size, centred on the
-// screen once, when it is loaded; hidden, never destroyed, so that a later
-// showing puts it back where the player left it.
-class Fenetre : public QDialog {
-    Q_OBJECT
+// What every window shares, the map (a QMainWindow) and the dialogs alike: it
+// is loaded once, at its first use, and then only shown and hidden, never
+// destroyed, so that a later showing puts it back where the player left it.
+template <class Base> class Chargement : public Base {
 public:
+    using Base::Base;
+
     // Loads the window, the first time only: centres it on the screen. Its
     // first showing or the first reference to it loads it; building it ahead
     // of time, in idle time, does not.
-    void Charger();
-    bool chargee() const { return chargee_; }
+    void Charger()
+    {
+        if (chargee_)
+            return;
+        chargee_ = true;
+        Centrer(*this); // the screen as it is now, not when the window was built
+    }
 
     // Does ahead of time what the first showing would otherwise do between
     // a click and the window on screen: creates the native window, applies
     // the style, lays the window out. It stays hidden and unloaded.
-    void Preparer();
+    void Preparer()
+    {
+        // create(), not winId(): winId() would make every other child of the
+        // parent window a native window of its own.
+        this->create();
+        this->ensurePolished();
+        if (QLayout* disposition = this->layout())
+            disposition->activate();
+        EnvoyerDeplacementsEnAttente(*this);
+    }
 
+private:
+    bool chargee_ = false;
+};
+
+// What every window but the map shares besides: a fixed client size and a
+// background colour.
+class Fenetre : public Chargement<QDialog> {
+    Q_OBJECT
+public:
     // Loads the window if need be and shows it modally: returns once it has
     // hidden itself, with the number it ended its showing with (done()), or 0.
     // Meanwhile the other windows take no input.
@@ -48,9 +71,6 @@ protected:
     bool echapFerme_ = false;
 
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool chargee_ = false;
 };
 
 } // namespace korvane

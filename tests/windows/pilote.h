@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -95,6 +96,22 @@ private:
     std::deque<Etape> etapes_;
     QTimer minuterie_;
 };
+
+// The window of class F, if one was built (loaded or not), else null.
+template <class F> F* Construite()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<F*>(w))
+            return f;
+    return nullptr;
+}
+
+// Whether a window stands centred on the screen, as its loading puts it.
+inline bool Centree(const QWidget& fenetre)
+{
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    return (fenetre.geometry().center() - centre).manhattanLength() <= 2;
+}
 
 // Clicks a widget through its window, as the window system would deliver it:
 // modality applies.

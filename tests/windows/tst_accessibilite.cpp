@@ -7,13 +7,17 @@
 
 #include "bouton.h"
 #include "carte.h"
+#include "choix.h"
 #include "dessin.h"
 #include "etat.h"
 #include "fenetreimage.h"
+#include "fou.h"
 #include "frm1.h"
 #include "frm2.h"
+#include "helico.h"
 #include "intro.h"
 #include "joueur.h"
+#include "objets.h"
 #include "pilote.h"
 #include "question.h"
 #include "soluce.h"
@@ -126,14 +130,14 @@ private slots:
         QFETCH(int, niveau);
         EcranDeTest ecran;
         NouvellePartie();
-        QAccessibleInterface* i = Interface(ecran.carte().Commande(controle));
+        QAccessibleInterface* i = Interface(ecran.fenetre<Carte>().Commande(controle));
         QCOMPARE(i->role(), QAccessible::Button);
         QCOMPARE(i->text(QAccessible::Name), legende);
         QCOMPARE(i->text(QAccessible::Description),
                  QString("Lieu %1, %2").arg(legende, niveau == 1 ? "rez-de-chaussée" : "étage"));
         QCOMPARE(bool(i->state().disabled), niveau != 1);
         QVERIFY(i->state().focusable);
-        QCOMPARE(i->parent()->object(), ecran.carte().fond());
+        QCOMPARE(i->parent()->object(), ecran.fenetre<Carte>().fond());
     }
 
     // The map: the picture, the twelve buttons on it, the menus with their
@@ -142,7 +146,7 @@ private slots:
     {
         EcranDeTest ecran;
         NouvellePartie();
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         ToutEstNomme(&carte);
@@ -181,31 +185,31 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("boutons");
         QTest::addColumn<int>("dessins");
-        QTest::newRow("intro") << Ouvrir([](EcranDeTest& e) -> QWidget* { return &e.intro(); })
-                               << "KORVANE"
+        QTest::newRow("intro") << Ouvrir([](EcranDeTest& e) -> QWidget* {
+            return &e.fenetre<Intro>();
+        }) << "KORVANE"
                                << "« C'est parti! »" << QStringList{"C'est parti!"} << 2;
         QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.carte().frm1();
+            return &e.fenetre<Carte>().frm1();
         }) << "Copyrights" << QString::fromUtf8(TexteInformations)
                               << QStringList{"OK"} << 1;
         QTest::newRow("soluce") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return new Soluce(&e.carte());
+            return new Soluce(&e.fenetre<Carte>());
         }) << "Solution..."
                                 << "12: Grimper; sauter; avancer" << QStringList{"Merci..."} << 0;
         QTest::newRow("Objets") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.image(Image::Objets);
+            return &e.fenetre<Objets>();
         }) << "Vous avez trouvé un objet"
                                 << "sac" << QStringList{} << 1;
         QTest::newRow("Choix") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.image(Image::Choix);
+            return &e.fenetre<Choix>();
         }) << "Vous changez de niveau"
                                << "choix" << QStringList{} << 1;
-        QTest::newRow("fou") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.image(Image::Fou);
-        }) << "Le fou"
+        QTest::newRow("fou") << Ouvrir([](EcranDeTest& e) -> QWidget* { return &e.fenetre<Fou>(); })
+                             << "Le fou"
                              << "entonnoir" << QStringList{} << 1;
         QTest::newRow("Helico") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.image(Image::Helico);
+            return &e.fenetre<Helico>();
         }) << "L'évasion"
                                 << "hélicoptère" << QStringList{} << 1;
     }

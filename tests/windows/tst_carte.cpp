@@ -46,14 +46,6 @@ class TestCarte : public QObject {
         return visibles;
     }
 
-    template <typename Fenetre> static Fenetre* Construite()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Fenetre*>(w))
-                return f;
-        return nullptr;
-    }
-
 private slots:
     void init() { RemettreAZero(); }
 
@@ -63,15 +55,17 @@ private slots:
         EcranDeTest ecran;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
-            QCOMPARE(modale, static_cast<QWidget*>(ecran.introChargee()));
-            QVERIFY(!ecran.carteChargee());
+            // The introduction is loaded; the map, built ahead or not, is not.
+            QCOMPARE(modale, static_cast<QWidget*>(Construite<Intro>()));
+            QVERIFY(Centree(*modale));
+            QVERIFY(!Construite<Carte>() || !Centree(*Construite<Carte>()));
             QCOMPARE(Visibles(), QWidgetList{modale});
-            Cliquer(ecran.intro().Commande1);
+            Cliquer(ecran.fenetre<Intro>().Commande1);
         };
         Main();
         QVERIFY(pilote.fini());
-        QVERIFY(ecran.intro().isHidden());
-        Carte& carte = ecran.carte();
+        QVERIFY(ecran.fenetre<Intro>().isHidden());
+        Carte& carte = ecran.fenetre<Carte>();
         QVERIFY(carte.isVisible());
         QVERIFY(!carte.isModal());
         for (int n = 1; n <= 12; ++n) {
@@ -92,22 +86,21 @@ private slots:
             preparee = Construite<Carte>();
             QVERIFY(preparee->testAttribute(Qt::WA_WState_Created));
             QVERIFY(preparee->isHidden());
-            QVERIFY(!ecran.carteChargee());
+            QVERIFY(!Centree(*preparee)); // not loaded
             preparee->move(0, 0);
-            Cliquer(ecran.intro().Commande1);
+            Cliquer(ecran.fenetre<Intro>().Commande1);
         };
         Main();
         QVERIFY(pilote.fini());
-        QCOMPARE(ecran.carteChargee(), preparee);
-        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-        QVERIFY((preparee->geometry().center() - centre).manhattanLength() <= 2);
+        QCOMPARE(Construite<Carte>(), preparee);
+        QVERIFY(Centree(*preparee)); // loaded
 
         // Behind the map, the question window.
         QTRY_VERIFY(Construite<Frm2>());
         Frm2* question = Construite<Frm2>();
         QVERIFY(question->testAttribute(Qt::WA_WState_Created));
         QVERIFY(question->isHidden());
-        QVERIFY(!ecran.frm2Chargee());
+        QVERIFY(!Centree(*question)); // not loaded
         // Their controls stay drawn into their window, none becomes a
         // native window of its own (which would change how keys and focus go).
         for (QWidget* fenetre : {static_cast<QWidget*>(preparee), static_cast<QWidget*>(question)})
@@ -115,12 +108,11 @@ private slots:
                 QVERIFY2(w->isWindow() || !w->internalWinId(), qPrintable(w->objectName()));
         pilote << [&](QWidget* modale) {
             QCOMPARE(modale, static_cast<QWidget*>(question));
-            QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
+            QVERIFY(Centree(*modale));
             Cliquer(question->Commande2); // "Vous continuez de marcher"
         };
         Cliquer(preparee->Commande(1));
         QVERIFY(pilote.fini());
-        QCOMPARE(ecran.frm2Chargee(), question);
         QCOMPARE(Construite<Frm2>(), question);
     }
 
@@ -149,11 +141,11 @@ private slots:
         QFETCH(QString, legende);
         QFETCH(QRect, geometrie);
         EcranDeTest ecran;
-        Bouton* b = ecran.carte().Commande(numero);
+        Bouton* b = ecran.fenetre<Carte>().Commande(numero);
         QCOMPARE(b->objectName(), QString("Commande%1").arg(numero));
         QCOMPARE(b->text(), legende);
         QCOMPARE(b->geometry(), geometrie);
-        QCOMPARE(b->parentWidget(), static_cast<QWidget*>(ecran.carte().fond()));
+        QCOMPARE(b->parentWidget(), static_cast<QWidget*>(ecran.fenetre<Carte>().fond()));
         QCOMPARE(b->cursor().shape(), Qt::UpArrowCursor);
         QVERIFY(b->isEnabled()); // every button is enabled until the first new game
     }
@@ -161,7 +153,7 @@ private slots:
     void fenetre()
     {
         EcranDeTest ecran;
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.layout()->activate();
         QCOMPARE(carte.centralWidget()->size(), QSize(354, 386));
         QCOMPARE(carte.centralWidget()->y(), carte.menuBar()->height());
@@ -178,7 +170,7 @@ private slots:
     void menus()
     {
         EcranDeTest ecran;
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         const QList<QAction*> titres = carte.menuBar()->actions();
         QCOMPARE(titres.size(), 2);
         QCOMPARE(titres[0]->text(), QString("&Jeu"));
@@ -210,7 +202,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(bool, echap);
         EcranDeTest ecran;
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         MettreAuNiveau2();
@@ -239,7 +231,7 @@ private slots:
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(carte.Commande(n)->isEnabled(), (n <= 5) == ok);
         QCOMPARE(carte.pos(), ou);
-        QVERIFY(!ecran.introChargee());
+        QVERIFY(!Construite<Intro>());
     }
 
     void quitter_data()
@@ -255,7 +247,7 @@ private slots:
     {
         QFETCH(QString, comment);
         EcranDeTest ecran;
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         if (comment == "menu")
@@ -265,7 +257,7 @@ private slots:
         else
             FermerParLeSysteme(&carte);
         QCOMPARE(ecran.fins, 1);
-        QVERIFY(!ecran.frm2Chargee());
+        QVERIFY(!Construite<Frm2>());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(carte.isVisible()); // the map's own close handling did not hide it
     }
@@ -293,11 +285,11 @@ private slots:
     {
         EcranDeTest ecran;
         NouvellePartie();
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         Cliquer(carte.Commande(12)); // "6", greyed on level one
-        QVERIFY(!ecran.frm2Chargee());
+        QVERIFY(!Construite<Frm2>());
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -316,7 +308,7 @@ private slots:
         EcranDeTest ecran;
         Niveau = std::int16_t(niveau);
         AfficherNiveau();
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         carte.Commande(niveau == 1 ? 1 : 12)->setFocus();

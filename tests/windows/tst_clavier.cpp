@@ -205,7 +205,7 @@ private slots:
 
         Main();
         QVERIFY(!QTest::currentTestFailed());
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         for (const Etape& e : Solution) {
             AllerAuBouton(carte, e.legende);
@@ -234,7 +234,7 @@ private slots:
         RemettreAZero();
         EcranDeTest ecran;
         NouvellePartie();
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         Niveau = 2;

@@ -9,14 +9,18 @@
 
 #include "bouton.h"
 #include "carte.h"
+#include "choix.h"
 #include "dessin.h"
 #include "etat.h"
 #include "exploration.h"
 #include "fenetreimage.h"
+#include "fou.h"
 #include "frm1.h"
 #include "frm2.h"
+#include "helico.h"
 #include "intro.h"
 #include "joueur.h"
+#include "objets.h"
 #include "pilote.h"
 #include "soluce.h"
 #include "twips.h"
@@ -107,6 +111,16 @@ bool Tient(const QFontMetricsF& metriques, const QRectF& place, const QString& t
 }
 
 QString Taille(const QRectF& r) { return QString("%1x%2").arg(r.width()).arg(r.height()); }
+
+// Opens the picture window of class F, whose drawing is `fichier`.
+template <class F> Ouvrir OuvrirImage(const char* fichier)
+{
+    return [fichier](EcranDeTest& e, QList<ImageDeFenetre>& liste) -> QWidget* {
+        F& fenetre = e.fenetre<F>();
+        liste << ImageDeFenetre{&fenetre.dessin(), fichier};
+        return &fenetre;
+    };
+}
 
 } // namespace
 
@@ -266,45 +280,35 @@ private slots:
         QTest::newRow("Carte") << Ouvrir([](EcranDeTest& e,
                                             QList<ImageDeFenetre>& images) -> QWidget* {
             NouvellePartie();
-            images << ImageDeFenetre{e.carte().fond(), "carte"};
-            return &e.carte();
+            images << ImageDeFenetre{e.fenetre<Carte>().fond(), "carte"};
+            return &e.fenetre<Carte>();
         }) << QSize();
         QTest::newRow("intro") << Ouvrir([](EcranDeTest& e,
                                             QList<ImageDeFenetre>& images) -> QWidget* {
-            images << ImageDeFenetre{e.intro().Image1, "titre"}
-                   << ImageDeFenetre{e.intro().Dessin1, "intro"};
-            return &e.intro();
+            images << ImageDeFenetre{e.fenetre<Intro>().Image1, "titre"}
+                   << ImageDeFenetre{e.fenetre<Intro>().Dessin1, "intro"};
+            return &e.fenetre<Intro>();
         }) << Twips(7500, 5550);
         QTest::newRow("Frm2") << Ouvrir([](EcranDeTest& e,
                                            QList<ImageDeFenetre>& images) -> QWidget* {
             e.MontrerTableau(true);
-            e.frm2().Remplir("Superbe!", "Au mur est accroché un magnifique tableau.", "Picasso",
-                             "Picassiette");
-            images << ImageDeFenetre{e.frm2().Image1, "tableau"};
-            return &e.frm2();
+            e.fenetre<Frm2>().Remplir("Superbe!", "Au mur est accroché un magnifique tableau.",
+                                      "Picasso", "Picassiette");
+            images << ImageDeFenetre{e.fenetre<Frm2>().Image1, "tableau"};
+            return &e.fenetre<Frm2>();
         }) << Twips(7290, 4065);
         QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e,
                                            QList<ImageDeFenetre>& images) -> QWidget* {
-            images << ImageDeFenetre{e.carte().frm1().Dessin1, "infos"};
-            return &e.carte().frm1();
+            images << ImageDeFenetre{e.fenetre<Carte>().frm1().Dessin1, "infos"};
+            return &e.fenetre<Carte>().frm1();
         }) << Twips(4215, 6210);
         QTest::newRow("soluce") << Ouvrir([](EcranDeTest& e, QList<ImageDeFenetre>&) -> QWidget* {
-            return new Soluce(&e.carte());
+            return new Soluce(&e.fenetre<Carte>());
         }) << Twips(3930, 3435);
-        const struct {
-            const char* nom;
-            Image image;
-            const char* fichier;
-        } images[] = {{"Objets", Image::Objets, "objets"},
-                      {"Choix", Image::Choix, "choix"},
-                      {"fou", Image::Fou, "fou"},
-                      {"Helico", Image::Helico, "helico"}};
-        for (const auto& i : images)
-            QTest::newRow(i.nom) << Ouvrir([i](EcranDeTest& e,
-                                               QList<ImageDeFenetre>& liste) -> QWidget* {
-                liste << ImageDeFenetre{&e.image(i.image).dessin(), i.fichier};
-                return &e.image(i.image);
-            }) << QSize();
+        QTest::newRow("Objets") << OuvrirImage<Objets>("objets") << QSize();
+        QTest::newRow("Choix") << OuvrirImage<Choix>("choix") << QSize();
+        QTest::newRow("fou") << OuvrirImage<Fou>("fou") << QSize();
+        QTest::newRow("Helico") << OuvrirImage<Helico>("helico") << QSize();
     }
 
     void fenetres()
@@ -339,7 +343,7 @@ private slots:
     void questions()
     {
         EcranDeTest ecran;
-        Frm2& f = ecran.frm2();
+        Frm2& f = ecran.fenetre<Frm2>();
         const Exploration x = Explorer();
         InstallerEcran(&ecran);
         QVERIFY(x.questions.size() > 40);

@@ -34,19 +34,13 @@ class TestFrm1 : public QObject {
                            widget->mapTo(fenetre, widget->rect().center()));
     }
 
-    static bool Centree(const QWidget* w)
-    {
-        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-        return (w->geometry().center() - centre).manhattanLength() <= 2;
-    }
-
 private slots:
     void init() { RemettreAZero(); }
 
     void disposition()
     {
         EcranDeTest ecran;
-        Frm1& f = ecran.carte().frm1();
+        Frm1& f = ecran.fenetre<Carte>().frm1();
         QCOMPARE(f.windowTitle(), QString("Copyrights"));
         QCOMPARE(f.size(), QSize(281, 414));
         QCOMPARE(f.minimumSize(), f.maximumSize());
@@ -58,7 +52,7 @@ private slots:
         QCOMPARE(f.Dessin1->rendu().deviceIndependentSize().toSize(), QSize(164, 367));
         QCOMPARE(f.Etiquette1->geometry(), Twips(2760, 240, 1335, 3375));
         QCOMPARE(f.findChild<QWidget*>("Forme1")->geometry(), Twips(-45, 5880, 4305, 135));
-        QVERIFY(Centree(&f));
+        QVERIFY(Centree(f));
 
         // The about text names the game and fits its narrow column.
         const QString texte = f.Etiquette1->text();
@@ -133,7 +127,7 @@ private slots:
         Propulseur = Vrai;
         Reponse = 1;
         const Etat avant = Etat::Lire();
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
 
@@ -151,7 +145,7 @@ private slots:
         pilote << [&](QWidget* modale) {
             auto* s = qobject_cast<Soluce*>(modale);
             QVERIFY(s);
-            QVERIFY(Centree(s));
+            QVERIFY(Centree(*s));
             QCOMPARE(s->focusWidget(), static_cast<QWidget*>(s->Commande1));
             s->move(30, 40);
             centree = s->pos();
@@ -185,7 +179,7 @@ private slots:
     void fermeturesParLeSysteme()
     {
         EcranDeTest ecran;
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         Pilote pilote;
         pilote << [&](QWidget* modale) { DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1); };
         pilote << [&](QWidget* modale) {
@@ -198,7 +192,7 @@ private slots:
             DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1);
         };
         pilote << [&](QWidget* modale) {
-            QVERIFY(Centree(modale));
+            QVERIFY(Centree(*modale));
             FermerParLeSysteme(modale);
         };
         pilote << [&](QWidget* modale) { FermerParLeSysteme(modale); };

@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, nom);
         QFETCH(QRect, geometrie);
         EcranDeTest ecran;
-        Frm2& f = ecran.frm2();
+        Frm2& f = ecran.fenetre<Frm2>();
         QCOMPARE(f.size(), QSize(486, 271));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         auto* controle = f.findChild<QWidget*>(nom);
@@ -70,7 +70,7 @@ private slots:
     void fenetre()
     {
         EcranDeTest ecran;
-        Frm2& f = ecran.frm2();
+        Frm2& f = ecran.fenetre<Frm2>();
         const Qt::WindowFlags drapeaux = f.windowFlags();
         QVERIFY(drapeaux & Qt::WindowTitleHint);
         QVERIFY(!(drapeaux & Qt::WindowSystemMenuHint));
@@ -95,7 +95,7 @@ private slots:
     void toutTientDansSaPlace()
     {
         EcranDeTest ecran;
-        Frm2& f = ecran.frm2();
+        Frm2& f = ecran.fenetre<Frm2>();
         const Exploration jeu = Explorer();
         RemettreAZero();
         QVERIFY(jeu.questions.size() > 50);
@@ -161,7 +161,7 @@ private slots:
             PoserQuestion(q[0].toStdString(), ("Le texte de " + q[0]).toStdString(),
                           q[1].toStdString(), q[2].toStdString());
             QCOMPARE(Reponse, std::int16_t(q[1].isEmpty() ? 2 : 1));
-            QVERIFY(ecran.frm2().isHidden());
+            QVERIFY(ecran.fenetre<Frm2>().isHidden());
         }
         QVERIFY(pilote.fini());
     }
@@ -225,10 +225,10 @@ private slots:
             Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
         };
         PoserQuestion("A", "a", "", "Suite");
-        const QPoint apres = ecran.frm2().pos();
+        const QPoint apres = ecran.fenetre<Frm2>().pos();
         PoserQuestion("B", "b", "", "Suite");
         QCOMPARE(deplacee, apres);
-        QVERIFY((ecran.frm2().geometry().center() - centre).manhattanLength() > 100);
+        QVERIFY((ecran.fenetre<Frm2>().geometry().center() - centre).manhattanLength() > 100);
     }
 
     // The painting is the scenes' business: questions leave it as it is.
@@ -281,8 +281,8 @@ private slots:
         QCOMPARE(ecran.fins, quitter ? 1 : 0);
         QCOMPARE(Cle, quitter ? Vrai : Faux);
         QCOMPARE(Niveau, std::int16_t(quitter ? 2 : 1));
-        QCOMPARE(ecran.carte().Commande(1)->isEnabled(), !quitter);
-        QCOMPARE(ecran.carte().Commande(6)->isEnabled(), quitter);
+        QCOMPARE(ecran.fenetre<Carte>().Commande(1)->isEnabled(), !quitter);
+        QCOMPARE(ecran.fenetre<Carte>().Commande(6)->isEnabled(), quitter);
     }
 
     // The second click of a double-click lands on the question that the first

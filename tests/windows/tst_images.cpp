@@ -6,10 +6,14 @@
 
 #include "bouton.h"
 #include "carte.h"
+#include "choix.h"
 #include "dessin.h"
 #include "etat.h"
 #include "fenetreimage.h"
+#include "fou.h"
 #include "frm2.h"
+#include "helico.h"
+#include "objets.h"
 #include "pilote.h"
 
 #include <QScreen>
@@ -18,7 +22,15 @@
 using namespace korvane;
 using namespace korvane::test;
 
-Q_DECLARE_METATYPE(korvane::Image)
+namespace {
+
+// Loads the picture window of class F.
+using Charger = FenetreImage& (*)(EcranDeTest&);
+template <class F> FenetreImage& Chargee(EcranDeTest& ecran) { return ecran.fenetre<F>(); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Charger)
 
 class TestImages : public QObject {
     Q_OBJECT
@@ -26,31 +38,31 @@ class TestImages : public QObject {
 private slots:
     void fenetres_data()
     {
-        QTest::addColumn<Image>("image");
+        QTest::addColumn<Charger>("charger");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QSize>("dessin");
         QTest::addColumn<QColor>("fond");
         const QColor systeme = QApplication::palette().color(QPalette::Base);
-        QTest::newRow("Objets") << Image::Objets << "Objets" << QSize(589, 195) << QSize(591, 197)
-                                << systeme;
-        QTest::newRow("Choix") << Image::Choix << "Choix" << QSize(680, 240) << QSize(683, 241)
+        QTest::newRow("Objets") << &Chargee<Objets> << "Objets" << QSize(589, 195)
+                                << QSize(591, 197) << systeme;
+        QTest::newRow("Choix") << &Chargee<Choix> << "Choix" << QSize(680, 240) << QSize(683, 241)
                                << systeme;
-        QTest::newRow("fou") << Image::Fou << "fou" << QSize(266, 217) << QSize(268, 219)
+        QTest::newRow("fou") << &Chargee<Fou> << "fou" << QSize(266, 217) << QSize(268, 219)
                              << QColor(Qt::white);
-        QTest::newRow("Helico") << Image::Helico << "Helico" << QSize(622, 244) << QSize(620, 245)
-                                << systeme;
+        QTest::newRow("Helico") << &Chargee<Helico> << "Helico" << QSize(622, 244)
+                                << QSize(620, 245) << systeme;
     }
 
     void fenetres()
     {
-        QFETCH(Image, image);
+        QFETCH(Charger, charger);
         QFETCH(QString, nom);
         QFETCH(QSize, client);
         QFETCH(QSize, dessin);
         QFETCH(QColor, fond);
         EcranDeTest ecran;
-        FenetreImage& f = ecran.image(image);
+        FenetreImage& f = charger(ecran);
         QCOMPARE(f.objectName(), nom);
         QCOMPARE(f.zone()->size(), client);
         QCOMPARE(f.size(), client + QSize(8, 8)); // its frame round it
@@ -93,7 +105,7 @@ private slots:
         };
         ecran.MontrerImage(Image::Choix);
         QVERIFY(pilote.fini());
-        QVERIFY(ecran.image(Image::Choix).isHidden());
+        QVERIFY(ecran.fenetre<Choix>().isHidden());
     }
 
     // The second half of a double-click, or a held key, does not dismiss a
@@ -141,7 +153,7 @@ private slots:
     {
         EcranDeTest ecran;
         NouvellePartie();
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         Pilote pilote;
@@ -149,12 +161,12 @@ private slots:
             Cliquer(carte.Commande(1));
             QTest::keyClick(carte.windowHandle(), Qt::Key_R, Qt::ControlModifier);
             QCOMPARE(QApplication::activeModalWidget(), modale);
-            QVERIFY(!ecran.frm2Chargee());
+            QVERIFY(!Construite<Frm2>());
             Cliquer(modale);
         };
         ecran.MontrerImage(Image::Helico);
         QVERIFY(pilote.fini());
-        QVERIFY(!ecran.frm2Chargee());
+        QVERIFY(!Construite<Frm2>());
     }
 };
 

@@ -22,7 +22,7 @@ private slots:
     void disposition()
     {
         EcranDeTest ecran;
-        Intro& f = ecran.intro();
+        Intro& f = ecran.fenetre<Intro>();
         QCOMPARE(f.windowTitle(), QString("KORVANE"));
         QCOMPARE(f.size(), QSize(500, 370));
         QCOMPARE(f.minimumSize(), f.maximumSize());
@@ -55,7 +55,7 @@ private slots:
     {
         QFETCH(QString, geste);
         EcranDeTest ecran;
-        Intro& f = ecran.intro();
+        Intro& f = ecran.fenetre<Intro>();
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             QCOMPARE(modale, static_cast<QWidget*>(&f));

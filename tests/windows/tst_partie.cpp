@@ -90,8 +90,8 @@ class TestPartie : public QObject {
     Bouton* BoutonDeCarte(const QString& legende)
     {
         for (int n = 1; n <= 12; ++n)
-            if (ecran_->carte().Commande(n)->text() == legende)
-                return ecran_->carte().Commande(n);
+            if (ecran_->fenetre<Carte>().Commande(n)->text() == legende)
+                return ecran_->fenetre<Carte>().Commande(n);
         return nullptr;
     }
 
@@ -148,7 +148,7 @@ class TestPartie : public QObject {
             QTest::keyClick(modale->focusWidget(), Qt::Key_Return); // "C'est parti!"
         };
         Main();
-        QVERIFY(ecran_->carte().isVisible());
+        QVERIFY(ecran_->fenetre<Carte>().isVisible());
     }
 
 private slots:

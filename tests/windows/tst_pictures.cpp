@@ -5,11 +5,15 @@
 // draws its picture at the screen's pixel ratio.
 
 #include "carte.h"
+#include "choix.h"
 #include "dessin.h"
 #include "fenetreimage.h"
+#include "fou.h"
 #include "frm1.h"
 #include "frm2.h"
+#include "helico.h"
 #include "intro.h"
+#include "objets.h"
 #include "pilote.h"
 
 #include <QSvgRenderer>
@@ -85,15 +89,12 @@ private slots:
     {
         const qreal rapport = qApp->devicePixelRatio();
         EcranDeTest ecran;
-        const QList<const Dessin*> dessins = {ecran.carte().fond(),
-                                              ecran.intro().Image1,
-                                              ecran.intro().Dessin1,
-                                              ecran.carte().frm1().Dessin1,
-                                              ecran.frm2().Image1,
-                                              &ecran.image(Image::Objets).dessin(),
-                                              &ecran.image(Image::Choix).dessin(),
-                                              &ecran.image(Image::Fou).dessin(),
-                                              &ecran.image(Image::Helico).dessin()};
+        const QList<const Dessin*> dessins = {
+            ecran.fenetre<Carte>().fond(),    ecran.fenetre<Intro>().Image1,
+            ecran.fenetre<Intro>().Dessin1,   ecran.fenetre<Carte>().frm1().Dessin1,
+            ecran.fenetre<Frm2>().Image1,     &ecran.fenetre<Objets>().dessin(),
+            &ecran.fenetre<Choix>().dessin(), &ecran.fenetre<Fou>().dessin(),
+            &ecran.fenetre<Helico>().dessin()};
         for (const Dessin* d : dessins) {
             const QPixmap& rendu = d->rendu();
             QCOMPARE(rendu.devicePixelRatio(), rapport);
@@ -102,7 +103,7 @@ private slots:
             QVERIFY(qAbs(rendu.height() - logique.height() * rapport) < 1);
         }
         // What the window shows is that rendering, pixel for pixel.
-        FenetreImage& fou = ecran.image(Image::Fou);
+        FenetreImage& fou = ecran.fenetre<Fou>();
         fou.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fou));
         const QImage vue = fou.zone()->grab().toImage();

@@ -55,7 +55,7 @@ private slots:
         QFETCH(QString, geste);
         EcranDeTest ecran;
         NouvellePartie();
-        Carte& carte = ecran.carte();
+        Carte& carte = ecran.fenetre<Carte>();
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         Bouton* un = carte.Commande(1); // "1": door 1, whose first question opens a scene
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(Reponse, std::int16_t(2));
         QCOMPARE(RegleQuiz, Faux);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(ecran.frm2().isHidden());
+        QVERIFY(ecran.fenetre<Frm2>().isHidden());
     }
 };
 

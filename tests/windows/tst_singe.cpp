@@ -133,6 +133,10 @@ private:
         fin_->quit();
     }
 
+    // The map once the first game has begun, which loaded it; null on the
+    // introduction (Niveau is 0 until then, and 1 or 2 ever after).
+    Carte* CarteChargee() { return Niveau != 0 ? &ecran_.fenetre<Carte>() : nullptr; }
+
     int Tirer(int n) { return std::uniform_int_distribution<int>(0, std::max(n, 1) - 1)(hasard_); }
 
     static QList<QWidget*> Visibles()
@@ -180,7 +184,7 @@ private:
             if (!dessus)
                 dessus = QApplication::activeModalWidget();
             if (!dessus)
-                dessus = ecran_.carteChargee();
+                dessus = CarteChargee();
             if (dessus && dessus->isVisible()) {
                 dessus->activateWindow();
                 focus = dessus->windowHandle();
@@ -196,7 +200,7 @@ private:
     // the whole game, so that it plays everywhere.
     QString Sauter()
     {
-        if (!ecran_.carteChargee() || QApplication::activeModalWidget() ||
+        if (!CarteChargee() || QApplication::activeModalWidget() ||
             QApplication::activePopupWidget())
             return Evenement();
         if (etats_.empty()) {
@@ -275,7 +279,7 @@ private:
         if (!f)
             f = QApplication::activePopupWidget();
         if (!f)
-            f = ecran_.carteChargee();
+            f = CarteChargee();
         if (!f || !f->isVisible())
             return "no window to close";
         const QString quoi = "close request to " + Nom(f);
@@ -303,13 +307,13 @@ private:
             if (d != Faux && d != Vrai)
                 return Echouer(QString("flag %1 is %2").arg(nom).arg(d));
         }
-        Carte* carte = ecran_.carteChargee();
+        Carte* carte = CarteChargee();
         if (!carte) {
             // Still on the introduction: it is up, alone and modal, or it has
             // just been dismissed and the map comes next.
             const QList<QWidget*> visibles = Visibles();
             if (!visibles.isEmpty() &&
-                (visibles.size() != 1 || visibles[0] != ecran_.introChargee() ||
+                (visibles.size() != 1 || visibles[0] != Construite<Intro>() ||
                  QApplication::activeModalWidget() != visibles[0]))
                 return Echouer("the introduction is not the one window up");
             return;
