@@ -96,12 +96,13 @@ private:
             return;
         if (auto* question = qobject_cast<Frm2*>(modale)) {
             int r = 2;
-            if (question->Commande1->isVisible() && !reponses.empty()) {
+            QWidget* gauche = Controle(question, "Commande1");
+            if (gauche->isVisible() && !reponses.empty()) {
                 r = reponses.front();
                 reponses.pop_front();
             }
             ++questions;
-            Cliquer(r == 1 ? question->Commande1 : question->Commande2);
+            Cliquer(r == 1 ? gauche : Controle(question, "Commande2"));
         } else {
             ++images;
             Cliquer(modale); // a picture

@@ -45,23 +45,23 @@ Carte::Carte()
     setObjectName("Carte");
     setWindowTitle(QString::fromUtf8(LegendeCarte));
 
-    fond_ = new Dessin(":/pictures/carte.svg", Dessin::Taille::Naturelle,
-                       QRect(QPoint(0, 0), Twips(5310, 5790)), this);
-    fond_->setObjectName("fond");
-    fond_->setFixedSize(Twips(5310, 5790));
-    fond_->setAccessibleName("Plan du bâtiment");
-    fond_->setAccessibleDescription(
+    auto* fond = new Dessin(":/pictures/carte.svg", Dessin::Taille::Naturelle,
+                            QRect(QPoint(0, 0), Twips(5310, 5790)), this);
+    fond->setObjectName("fond");
+    fond->setFixedSize(Twips(5310, 5790));
+    fond->setAccessibleName("Plan du bâtiment");
+    fond->setAccessibleDescription(
         "Le bâtiment vu d'en haut. En bas, le rez-de-chaussée et ses portes en arc donnent sur "
         "une rue rose, une échelle monte sur le côté droit. Sur la terrasse, des dômes gris et "
         "un dôme kaki d'où pend une corde, leurs portes, une porte verte, une échelle sur le "
         "dôme de gauche et une petite cabane. Tout en haut, un hélicoptère bleu attend sur une "
         "plate-forme, près d'un personnage en rouge qui fait signe.");
-    setCentralWidget(fond_);
+    setCentralWidget(fond);
 
     QWidget* precedent = nullptr;
     for (const Place& p : Places) {
         const int legende = LegendeDuBouton(p.numero);
-        auto* bouton = new Bouton(QString::number(legende), fond_);
+        auto* bouton = new Bouton(QString::number(legende), fond);
         bouton->setObjectName(QString("Commande%1").arg(p.numero));
         bouton->setGeometry(Twips(p.gauche, p.haut, p.largeur, p.hauteur));
         bouton->setCursor(Qt::UpArrowCursor);
@@ -75,19 +75,19 @@ Carte::Carte()
         precedent = bouton;
     }
 
-    MnuJeu = menuBar()->addMenu("&Jeu");
+    QMenu* MnuJeu = menuBar()->addMenu("&Jeu");
     MnuJeu->setObjectName("MnuJeu");
-    recommencer = MnuJeu->addAction("&Recommencer", this, &Carte::ConfirmerRecommencer);
+    QAction* recommencer = MnuJeu->addAction("&Recommencer", this, &Carte::ConfirmerRecommencer);
     recommencer->setObjectName("recommencer");
     recommencer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     MnuJeu->addSeparator()->setObjectName("tirets");
-    Quitter = MnuJeu->addAction("&Quitter", this, [] { FinDuJeu(); });
+    QAction* Quitter = MnuJeu->addAction("&Quitter", this, [] { FinDuJeu(); });
     Quitter->setObjectName("Quitter");
     Quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    MnuAide = menuBar()->addMenu("&?");
+    QMenu* MnuAide = menuBar()->addMenu("&?");
     MnuAide->setObjectName("MnuAide");
-    Infos = MnuAide->addAction("&Informations", this, &Carte::Informations);
+    QAction* Infos = MnuAide->addAction("&Informations", this, &Carte::Informations);
     Infos->setObjectName("Infos");
     Infos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 

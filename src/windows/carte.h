@@ -8,9 +8,6 @@
 
 #include <array>
 
-class QAction;
-class QMenu;
-
 namespace korvane {
 
 class Bouton;
@@ -36,13 +33,6 @@ public:
     // The information window, loaded on first use.
     Frm1& frm1();
 
-    Dessin* fond() const { return fond_; }
-    QMenu* MnuJeu;
-    QMenu* MnuAide;
-    QAction* recommencer;
-    QAction* Quitter;
-    QAction* Infos;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -50,7 +40,6 @@ private:
     void Jouer(int numero);
     void ConfirmerRecommencer();
 
-    Dessin* fond_;
     std::array<Bouton*, 13> boutons_{};
     Frm1* frm1_ = nullptr;
     bool enScene_ = false;

@@ -27,12 +27,14 @@ FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
     QPalette palette = zone_->palette();
     palette.setColor(QPalette::Window, fond);
     zone_->setPalette(palette);
-    dessin_ = new Dessin(fichier, Dessin::Taille::Naturelle, QRect(QPoint(0, 0), client), zone_);
+    auto* dessin =
+        new Dessin(fichier, Dessin::Taille::Naturelle, QRect(QPoint(0, 0), client), zone_);
+    dessin->setObjectName("dessin");
     // Each kind of picture window gives itself a name; what its picture
     // shows is read out as the window's description when it opens.
     setAccessibleDescription(description);
-    dessin_->setAccessibleName("Dessin");
-    dessin_->setAccessibleDescription(description);
+    dessin->setAccessibleName("Dessin");
+    dessin->setAccessibleDescription(description);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -6,19 +6,11 @@
 
 namespace korvane {
 
-class Dessin;
-
 // A picture window: no title bar, a dialog frame round a picture drawn at its
 // own size from the top-left of the area inside. A click anywhere, or Enter, Space or Escape,
 // hides it; the second half of a double-click and held keys do not.
 class FenetreImage : public Fenetre {
     Q_OBJECT
-public:
-    const Dessin& dessin() const { return *dessin_; }
-
-    // The area inside the frame, the size the picture window is made for.
-    QWidget* zone() const { return zone_; }
-
 protected:
     FenetreImage(QWidget* parent, QSize client, const QColor& fond, const QString& fichier,
                  const QString& description);
@@ -31,8 +23,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QWidget* zone_;
-    Dessin* dessin_;
+    QWidget* zone_;       // the area inside the frame, the size the window is made for
     bool presse_ = false; // a press began on this window since it was shown
 };
 

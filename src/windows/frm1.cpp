@@ -33,8 +33,8 @@ Frm1::Frm1(QWidget* parent)
     Commande1->setGeometry(Twips(1200, 5760, 2895, 375));
     connect(Commande1, &QPushButton::clicked, this, &QWidget::hide);
 
-    Dessin1 = new Dessin(":/pictures/infos.svg", Dessin::Taille::Naturelle,
-                         Twips(120, 120, 2460, 5505), this);
+    auto* Dessin1 = new Dessin(":/pictures/infos.svg", Dessin::Taille::Naturelle,
+                               Twips(120, 120, 2460, 5505), this);
     Dessin1->setObjectName("Dessin1");
     Dessin1->setAccessibleName("Dessin");
     Dessin1->setAccessibleDescription(
@@ -43,7 +43,7 @@ Frm1::Frm1(QWidget* parent)
         "En bas à droite, le petit héros en casquette rouge répond : « Euh... »");
     connect(Dessin1, &Dessin::doubleClic, this, &Frm1::MontrerSoluce);
 
-    Etiquette1 = new QLabel(QString::fromUtf8(TexteInformations), this);
+    auto* Etiquette1 = new QLabel(QString::fromUtf8(TexteInformations), this);
     Etiquette1->setObjectName("Etiquette1");
     Etiquette1->setGeometry(Twips(2760, 240, 1335, 3375));
     Etiquette1->setFont(PoliceDesEtiquettes());

@@ -4,12 +4,9 @@
 
 #include "fenetre.h"
 
-class QLabel;
-
 namespace korvane {
 
 class Bouton;
-class Dessin;
 class Soluce;
 
 // The information window ("Copyrights"): a cartoon, a word about the game and
@@ -20,20 +17,14 @@ class Frm1 : public Fenetre {
 public:
     explicit Frm1(QWidget* parent);
 
-    // The walkthrough window while it is loaded, else null.
-    Soluce* soluce() const { return soluce_; }
-
-    Bouton* Commande1;
-    Dessin* Dessin1;
-    QLabel* Etiquette1;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void MontrerSoluce();
 
-    Soluce* soluce_ = nullptr;
+    Bouton* Commande1;
+    Soluce* soluce_ = nullptr; // while the walkthrough is loaded
 };
 
 // The about text.

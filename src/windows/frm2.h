@@ -10,6 +10,7 @@ class QLabel;
 
 namespace korvane {
 
+class Bouton;
 class Dessin;
 
 // The question window: a title, a paragraph, one or two answers, and the
@@ -32,14 +33,15 @@ public:
     // that the first question does not wait for their files to be read.
     void ChercherPolices() const;
 
-    QLabel* Texte;
-    Dessin* Image1;
-    class Bouton* Commande1;
-    class Bouton* Commande2;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* Texte;
+    Dessin* Image1;
+    Bouton* Commande1;
+    Bouton* Commande2;
 };
 
 } // namespace korvane

@@ -20,8 +20,8 @@ Intro::Intro(QWidget* parent)
     setAccessibleName("KORVANE");
     setAccessibleDescription("Introduction du jeu. Appuyez sur « C'est parti! » pour commencer.");
 
-    Dessin1 = new Dessin(":/pictures/intro.svg", Dessin::Taille::Etiree,
-                         Twips(1680, 2400, 5535, 2175), this);
+    auto* Dessin1 = new Dessin(":/pictures/intro.svg", Dessin::Taille::Etiree,
+                               Twips(1680, 2400, 5535, 2175), this);
     Dessin1->setObjectName("Dessin1");
     Dessin1->setCadre(true);
     Dessin1->setAccessibleName("Dessin");
@@ -32,8 +32,8 @@ Intro::Intro(QWidget* parent)
 
     Bande(Twips(-105, 5160, 7695, 135));
 
-    Image1 = new Dessin(":/pictures/titre.svg", Dessin::Taille::Etiree, Twips(360, 240, 5295, 1815),
-                        this);
+    auto* Image1 = new Dessin(":/pictures/titre.svg", Dessin::Taille::Etiree,
+                              Twips(360, 240, 5295, 1815), this);
     Image1->setObjectName("Image1");
     Image1->setFond(CyanClair);
     Image1->setAccessibleName("KORVANE");

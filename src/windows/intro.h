@@ -7,7 +7,6 @@
 namespace korvane {
 
 class Bouton;
-class Dessin;
 
 // The introduction: the title, a cartoon and "C'est parti!", which hides the
 // window and lets the first game begin.
@@ -16,12 +15,11 @@ class Intro : public Fenetre {
 public:
     explicit Intro(QWidget* parent);
 
-    Dessin* Image1;
-    Bouton* Commande1;
-    Dessin* Dessin1;
-
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    Bouton* Commande1;
 };
 
 } // namespace korvane

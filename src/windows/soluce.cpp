@@ -59,7 +59,6 @@ Soluce::Soluce(QWidget* parent)
         etiquette->setFont(PoliceDesEtiquettes());
         etiquette->setWordWrap(true);
         etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Etiquette[l.etiquette] = etiquette;
         tout << l.texte;
     }
     setAccessibleDescription(tout.join('\n'));

@@ -4,10 +4,6 @@
 
 #include "fenetre.h"
 
-#include <array>
-
-class QLabel;
-
 namespace korvane {
 
 class Bouton;
@@ -22,14 +18,12 @@ public:
     // "Merci...": the owner then unloads it.
     bool dechargee() const { return dechargee_; }
 
-    Bouton* Commande1;
-    std::array<QLabel*, 11> Etiquette{}; // Etiquette1 to Etiquette10 (0 unused)
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Bouton* Commande1;
     bool dechargee_ = false;
 };
 

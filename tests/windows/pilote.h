@@ -97,6 +97,18 @@ private:
     QTimer minuterie_;
 };
 
+// The control of a window named `nom` (a button, a label, a picture, a menu),
+// found as a screen reader or a script finds it. A window without it stops the
+// test at once, naming both: nothing after could be checked.
+template <class T = QWidget> T* Controle(const QObject* fenetre, const QString& nom)
+{
+    T* controle = fenetre->findChild<T*>(nom);
+    if (!controle)
+        qFatal("%s has no %s named %s", qPrintable(fenetre->objectName()),
+               T::staticMetaObject.className(), qPrintable(nom));
+    return controle;
+}
+
 // The window of class F, if one was built (loaded or not), else null.
 template <class F> F* Construite()
 {

@@ -137,7 +137,7 @@ private slots:
                  QString("Lieu %1, %2").arg(legende, niveau == 1 ? "rez-de-chaussée" : "étage"));
         QCOMPARE(bool(i->state().disabled), niveau != 1);
         QVERIFY(i->state().focusable);
-        QCOMPARE(i->parent()->object(), ecran.fenetre<Carte>().fond());
+        QCOMPARE(i->parent()->object(), Controle<Dessin>(&ecran.fenetre<Carte>(), "fond"));
     }
 
     // The map: the picture, the twelve buttons on it, the menus with their
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         ToutEstNomme(&carte);
         QCOMPARE(Interface(&carte)->text(QAccessible::Name), carte.windowTitle());
-        QAccessibleInterface* plan = Interface(carte.fond());
+        QAccessibleInterface* plan = Interface(Controle<Dessin>(&carte, "fond"));
         QCOMPARE(plan->role(), QAccessible::Graphic);
         QCOMPARE(plan->text(QAccessible::Name), QString("Plan du bâtiment"));
         QStringList boutons = Boutons(&carte);
@@ -167,7 +167,8 @@ private slots:
                 menus << i->text(QAccessible::Name) + " " + i->text(QAccessible::Accelerator);
         QCOMPARE(menus, QStringList({"Jeu Alt+J", "? Alt+?"}));
         QStringList entrees;
-        for (QMenu* menu : {carte.MnuJeu, carte.MnuAide}) {
+        for (QMenu* menu :
+             {Controle<QMenu>(&carte, "MnuJeu"), Controle<QMenu>(&carte, "MnuAide")}) {
             QAccessibleInterface* i = Interface(menu);
             for (int n = 0; n < i->childCount(); ++n)
                 if (i->child(n)->role() == QAccessible::MenuItem)
@@ -280,7 +281,7 @@ private slots:
             QVERIFY(paragraphe);
             QVERIFY(tableau);
             ToutEstNomme(modale);
-            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+            Cliquer(Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2"));
         };
         pilote << [&](QWidget* modale) {
             QAccessibleInterface* i = Interface(modale);
@@ -291,7 +292,7 @@ private slots:
             QCOMPARE(Boutons(modale), QStringList({"On continue"}));
             for (QAccessibleInterface* e : Arbre(i))
                 QVERIFY(e->role() != QAccessible::Graphic);
-            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+            Cliquer(Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2"));
         };
         ecran.MontrerTableau(true);
         PoserQuestion("Superbe!", "De qui est ce tableau?", "Picasso", "Picassiette");

@@ -60,7 +60,7 @@ private slots:
             QVERIFY(Centree(*modale));
             QVERIFY(!Construite<Carte>() || !Centree(*Construite<Carte>()));
             QCOMPARE(Visibles(), QWidgetList{modale});
-            Cliquer(ecran.fenetre<Intro>().Commande1);
+            Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
         };
         Main();
         QVERIFY(pilote.fini());
@@ -88,7 +88,7 @@ private slots:
             QVERIFY(preparee->isHidden());
             QVERIFY(!Centree(*preparee)); // not loaded
             preparee->move(0, 0);
-            Cliquer(ecran.fenetre<Intro>().Commande1);
+            Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
         };
         Main();
         QVERIFY(pilote.fini());
@@ -109,7 +109,7 @@ private slots:
         pilote << [&](QWidget* modale) {
             QCOMPARE(modale, static_cast<QWidget*>(question));
             QVERIFY(Centree(*modale));
-            Cliquer(question->Commande2); // "Vous continuez de marcher"
+            Cliquer(Controle<Bouton>(question, "Commande2")); // "Vous continuez de marcher"
         };
         Cliquer(preparee->Commande(1));
         QVERIFY(pilote.fini());
@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(b->objectName(), QString("Commande%1").arg(numero));
         QCOMPARE(b->text(), legende);
         QCOMPARE(b->geometry(), geometrie);
-        QCOMPARE(b->parentWidget(), static_cast<QWidget*>(ecran.fenetre<Carte>().fond()));
+        QCOMPARE(b->parentWidget(),
+                 static_cast<QWidget*>(Controle<Dessin>(&ecran.fenetre<Carte>(), "fond")));
         QCOMPARE(b->cursor().shape(), Qt::UpArrowCursor);
         QVERIFY(b->isEnabled()); // every button is enabled until the first new game
     }
@@ -164,7 +165,8 @@ private slots:
         const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY((carte.geometry().center() - centre).manhattanLength() <= 2);
         // The picture is drawn at its own size, cut at the right and bottom.
-        QCOMPARE(carte.fond()->rendu().deviceIndependentSize().toSize(), QSize(356, 387));
+        QCOMPARE(Controle<Dessin>(&carte, "fond")->rendu().deviceIndependentSize().toSize(),
+                 QSize(356, 387));
     }
 
     void menus()
@@ -175,14 +177,14 @@ private slots:
         QCOMPARE(titres.size(), 2);
         QCOMPARE(titres[0]->text(), QString("&Jeu"));
         QCOMPARE(titres[1]->text(), QString("&?"));
-        const QList<QAction*> jeu = carte.MnuJeu->actions();
+        const QList<QAction*> jeu = Controle<QMenu>(&carte, "MnuJeu")->actions();
         QCOMPARE(jeu.size(), 3);
         QCOMPARE(jeu[0]->text(), QString("&Recommencer"));
         QCOMPARE(jeu[0]->shortcut(), QKeySequence("Ctrl+R"));
         QVERIFY(jeu[1]->isSeparator());
         QCOMPARE(jeu[2]->text(), QString("&Quitter"));
         QCOMPARE(jeu[2]->shortcut(), QKeySequence("Ctrl+Q"));
-        const QList<QAction*> aide = carte.MnuAide->actions();
+        const QList<QAction*> aide = Controle<QMenu>(&carte, "MnuAide")->actions();
         QCOMPARE(aide.size(), 1);
         QCOMPARE(aide[0]->text(), QString("&Informations"));
         QCOMPARE(aide[0]->shortcut(), QKeySequence("Ctrl+I"));
@@ -251,7 +253,7 @@ private slots:
         carte.show();
         QVERIFY(QTest::qWaitForWindowActive(&carte));
         if (comment == "menu")
-            carte.Quitter->trigger();
+            Controle<QAction>(&carte, "Quitter")->trigger();
         else if (comment == "raccourci")
             QTest::keyClick(&carte, Qt::Key_Q, Qt::ControlModifier);
         else

@@ -131,14 +131,15 @@ class TestClavier : public QObject {
         QTRY_COMPARE(QGuiApplication::focusWindow(), modale->windowHandle());
         QWidget* focus = Focus();
         if (auto* intro = qobject_cast<Intro*>(modale)) {
-            QCOMPARE(focus, intro->Commande1);
+            QCOMPARE(focus, Controle(intro, "Commande1"));
             Touche(appuyer());
         } else if (auto* f = qobject_cast<Frm2*>(modale)) {
-            const bool deux = f->Commande1->isVisible();
+            auto* gauche = Controle<Bouton>(f, "Commande1");
+            auto* droite = Controle<Bouton>(f, "Commande2");
+            const bool deux = gauche->isVisible();
             vu << QString("? %1 [%2|%3]")
-                      .arg(f->windowTitle(), deux ? f->Commande1->text() : QString(),
-                           f->Commande2->text());
-            QVERIFY2(focus == f->Commande2, qPrintable(Legende(focus)));
+                      .arg(f->windowTitle(), deux ? gauche->text() : QString(), droite->text());
+            QVERIFY2(focus == droite, qPrintable(Legende(focus)));
             int reponse = 2;
             if (deux) {
                 QVERIFY2(!reponses.empty(), qPrintable(f->windowTitle()));
@@ -147,7 +148,7 @@ class TestClavier : public QObject {
             }
             if (reponse == 1) {
                 Touche(Qt::Key_Tab);
-                QVERIFY2(Focus() == f->Commande1, qPrintable(Legende(Focus())));
+                QVERIFY2(Focus() == gauche, qPrintable(Legende(Focus())));
             }
             Touche(appuyer());
         } else if (auto* image = qobject_cast<FenetreImage*>(modale)) {
@@ -254,9 +255,9 @@ private slots:
             };
         };
         Pilote pilote;
-        pilote << fermer(Qt::Key_Return, carte.frm1().Commande1);
+        pilote << fermer(Qt::Key_Return, Controle(&carte.frm1(), "Commande1"));
         Touche(Qt::Key_Question, Qt::AltModifier);
-        QVERIFY(carte.MnuAide->isVisible());
+        QVERIFY(Controle<QMenu>(&carte, "MnuAide")->isVisible());
         Touche(Qt::Key_I);
         QVERIFY(pilote.fini());
         QVERIFY(carte.frm1().isHidden());
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(carte.Commande(1)->isEnabled());
 
         Touche(Qt::Key_J, Qt::AltModifier);
-        QVERIFY(carte.MnuJeu->isVisible());
+        QVERIFY(Controle<QMenu>(&carte, "MnuJeu")->isVisible());
         Touche(Qt::Key_Q);
         QCOMPARE(ecran.fins, 1);
         QCOMPARE(vues, QStringList({"Copyrights", "Recommencer", "Recommencer"}));

@@ -117,7 +117,7 @@ template <class F> Ouvrir OuvrirImage(const char* fichier)
 {
     return [fichier](EcranDeTest& e, QList<ImageDeFenetre>& liste) -> QWidget* {
         F& fenetre = e.fenetre<F>();
-        liste << ImageDeFenetre{&fenetre.dessin(), fichier};
+        liste << ImageDeFenetre{Controle<Dessin>(&fenetre, "dessin"), fichier};
         return &fenetre;
     };
 }
@@ -280,13 +280,13 @@ private slots:
         QTest::newRow("Carte") << Ouvrir([](EcranDeTest& e,
                                             QList<ImageDeFenetre>& images) -> QWidget* {
             NouvellePartie();
-            images << ImageDeFenetre{e.fenetre<Carte>().fond(), "carte"};
+            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Carte>(), "fond"), "carte"};
             return &e.fenetre<Carte>();
         }) << QSize();
         QTest::newRow("intro") << Ouvrir([](EcranDeTest& e,
                                             QList<ImageDeFenetre>& images) -> QWidget* {
-            images << ImageDeFenetre{e.fenetre<Intro>().Image1, "titre"}
-                   << ImageDeFenetre{e.fenetre<Intro>().Dessin1, "intro"};
+            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Intro>(), "Image1"), "titre"}
+                   << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Intro>(), "Dessin1"), "intro"};
             return &e.fenetre<Intro>();
         }) << Twips(7500, 5550);
         QTest::newRow("Frm2") << Ouvrir([](EcranDeTest& e,
@@ -294,12 +294,13 @@ private slots:
             e.MontrerTableau(true);
             e.fenetre<Frm2>().Remplir("Superbe!", "Au mur est accroché un magnifique tableau.",
                                       "Picasso", "Picassiette");
-            images << ImageDeFenetre{e.fenetre<Frm2>().Image1, "tableau"};
+            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Frm2>(), "Image1"), "tableau"};
             return &e.fenetre<Frm2>();
         }) << Twips(7290, 4065);
         QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e,
                                            QList<ImageDeFenetre>& images) -> QWidget* {
-            images << ImageDeFenetre{e.fenetre<Carte>().frm1().Dessin1, "infos"};
+            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Carte>().frm1(), "Dessin1"),
+                                     "infos"};
             return &e.fenetre<Carte>().frm1();
         }) << Twips(4215, 6210);
         QTest::newRow("soluce") << Ouvrir([](EcranDeTest& e, QList<ImageDeFenetre>&) -> QWidget* {

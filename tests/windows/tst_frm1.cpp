@@ -46,23 +46,25 @@ private slots:
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
-        QCOMPARE(f.Commande1->geometry(), Twips(1200, 5760, 2895, 375));
-        QCOMPARE(f.Commande1->text(), QString("OK"));
-        QCOMPARE(f.Dessin1->geometry(), Twips(120, 120, 2460, 5505));
-        QCOMPARE(f.Dessin1->rendu().deviceIndependentSize().toSize(), QSize(164, 367));
-        QCOMPARE(f.Etiquette1->geometry(), Twips(2760, 240, 1335, 3375));
+        auto* ok = Controle<Bouton>(&f, "Commande1");
+        auto* dessin = Controle<Dessin>(&f, "Dessin1");
+        auto* etiquette = Controle<QLabel>(&f, "Etiquette1");
+        QCOMPARE(ok->geometry(), Twips(1200, 5760, 2895, 375));
+        QCOMPARE(ok->text(), QString("OK"));
+        QCOMPARE(dessin->geometry(), Twips(120, 120, 2460, 5505));
+        QCOMPARE(dessin->rendu().deviceIndependentSize().toSize(), QSize(164, 367));
+        QCOMPARE(etiquette->geometry(), Twips(2760, 240, 1335, 3375));
         QCOMPARE(f.findChild<QWidget*>("Forme1")->geometry(), Twips(-45, 5880, 4305, 135));
         QVERIFY(Centree(f));
 
         // The about text names the game and fits its narrow column.
-        const QString texte = f.Etiquette1->text();
+        const QString texte = etiquette->text();
         QVERIFY(texte.contains("KORVANE"));
         QVERIFY2(texte.size() >= 170 && texte.size() <= 230,
                  qPrintable(QString::number(texte.size())));
-        const Encombrement place = Mesurer(f.Etiquette1->font(), f.Etiquette1->width(), texte);
-        QVERIFY2(place.hauteur <= f.Etiquette1->height(),
-                 qPrintable(QString::number(place.hauteur)));
-        QVERIFY(place.largeur <= f.Etiquette1->width());
+        const Encombrement place = Mesurer(etiquette->font(), etiquette->width(), texte);
+        QVERIFY2(place.hauteur <= etiquette->height(), qPrintable(QString::number(place.hauteur)));
+        QVERIFY(place.largeur <= etiquette->width());
     }
 
     void lignes_data()
@@ -102,8 +104,9 @@ private slots:
         QVERIFY(s.windowFlags() & Qt::WindowSystemMenuHint);
         QVERIFY(s.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(s.windowFlags() & Qt::WindowMaximizeButtonHint);
-        QCOMPARE(s.Commande1->geometry(), Twips(1560, 2880, 2175, 375));
-        QCOMPARE(s.Commande1->text(), QString("Merci..."));
+        auto* merci = Controle<Bouton>(&s, "Commande1");
+        QCOMPARE(merci->geometry(), Twips(1560, 2880, 2175, 375));
+        QCOMPARE(merci->text(), QString("Merci..."));
         auto* etiquette = s.findChild<QLabel*>(nom);
         QVERIFY(etiquette);
         QCOMPARE(etiquette->geometry(), geometrie);
@@ -136,33 +139,32 @@ private slots:
         pilote << [&](QWidget* modale) {
             auto* f = qobject_cast<Frm1*>(modale);
             QVERIFY(f);
-            QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->Commande1));
-            Cliquer(f->Dessin1);
-            Cliquer(f->Etiquette1);
+            QCOMPARE(f->focusWidget(), Controle(f, "Commande1"));
+            Cliquer(Controle<Dessin>(f, "Dessin1"));
+            Cliquer(Controle<QLabel>(f, "Etiquette1"));
             QCOMPARE(QApplication::activeModalWidget(), modale);
-            DoubleCliquer(f->Dessin1);
+            DoubleCliquer(Controle<Dessin>(f, "Dessin1"));
         };
         pilote << [&](QWidget* modale) {
             auto* s = qobject_cast<Soluce*>(modale);
             QVERIFY(s);
             QVERIFY(Centree(*s));
-            QCOMPARE(s->focusWidget(), static_cast<QWidget*>(s->Commande1));
+            QCOMPARE(s->focusWidget(), Controle(s, "Commande1"));
             s->move(30, 40);
             centree = s->pos();
-            QTest::keyClick(s->Commande1, Qt::Key_Return); // "Merci..."
+            QTest::keyClick(Controle<Bouton>(s, "Commande1"), Qt::Key_Return); // "Merci..."
         };
         pilote << [&](QWidget* modale) {
             QVERIFY(qobject_cast<Frm1*>(modale));
-            DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1);
+            DoubleCliquer(Controle<Dessin>(qobject_cast<Frm1*>(modale), "Dessin1"));
         };
         pilote << [&](QWidget* modale) {
             // Hidden, not unloaded: back where it was.
             QCOMPARE(modale->pos(), centree);
-            Cliquer(qobject_cast<Soluce*>(modale)->Commande1);
+            Cliquer(Controle<Bouton>(qobject_cast<Soluce*>(modale), "Commande1"));
         };
-        pilote << [&](QWidget* modale) {
-            QTest::keyClick(qobject_cast<Frm1*>(modale)->Commande1, Qt::Key_Space);
-        };
+        pilote <<
+            [&](QWidget* modale) { QTest::keyClick(Controle(modale, "Commande1"), Qt::Key_Space); };
         QTest::keyClick(&carte, Qt::Key_I, Qt::ControlModifier);
         QTRY_VERIFY(pilote.fini());
         QVERIFY(carte.frm1().isHidden());
@@ -181,15 +183,17 @@ private slots:
         EcranDeTest ecran;
         Carte& carte = ecran.fenetre<Carte>();
         Pilote pilote;
-        pilote << [&](QWidget* modale) { DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1); };
+        pilote << [&](QWidget* modale) {
+            DoubleCliquer(Controle<Dessin>(qobject_cast<Frm1*>(modale), "Dessin1"));
+        };
         pilote << [&](QWidget* modale) {
             modale->move(30, 40);
             FermerParLeSysteme(modale);
         };
         pilote << [&](QWidget* modale) {
             QVERIFY(qobject_cast<Frm1*>(modale));
-            QVERIFY(!qobject_cast<Frm1*>(modale)->soluce());
-            DoubleCliquer(qobject_cast<Frm1*>(modale)->Dessin1);
+            QVERIFY(!modale->findChild<Soluce*>());
+            DoubleCliquer(Controle<Dessin>(qobject_cast<Frm1*>(modale), "Dessin1"));
         };
         pilote << [&](QWidget* modale) {
             QVERIFY(Centree(*modale));

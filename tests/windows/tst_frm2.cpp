@@ -31,12 +31,13 @@ class TestFrm2 : public QObject {
     static QStringList Chaine(Frm2& f)
     {
         QStringList noms;
-        QWidget* w = f.Commande2;
+        QWidget* const depart = Controle<Bouton>(&f, "Commande2");
+        QWidget* w = depart;
         do {
             if (w->isVisibleTo(&f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
                 noms << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != f.Commande2);
+        } while (w != depart);
         return noms;
     }
 
@@ -77,14 +78,15 @@ private slots:
         QVERIFY(!(drapeaux & Qt::WindowMinMaxButtonsHint));
         QVERIFY(!(drapeaux & Qt::WindowCloseButtonHint));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
-        QVERIFY(f.Image1->isHidden());
+        QVERIFY(Controle<Dessin>(&f, "Image1")->isHidden());
         QCOMPARE(f.findChild<QWidget*>("Forme1")->palette().color(QPalette::Window),
                  QColor(0, 0, 255));
         // The band lies behind the buttons.
         const QObjectList enfants = f.children();
-        QVERIFY(enfants.indexOf(f.findChild<QWidget*>("Forme1")) < enfants.indexOf(f.Commande1));
+        QVERIFY(enfants.indexOf(Controle(&f, "Forme1")) <
+                enfants.indexOf(Controle(&f, "Commande1")));
         // The paragraph's serif is really there, at 13.5 points.
-        const QFontInfo police(f.Texte->font());
+        const QFontInfo police(Controle<QLabel>(&f, "Texte")->font());
         QCOMPARE(police.pointSizeF(), 13.5);
         QVERIFY2(police.family() == "Liberation Serif" || police.family() == "MS Serif",
                  qPrintable(police.family()));
@@ -96,20 +98,22 @@ private slots:
     {
         EcranDeTest ecran;
         Frm2& f = ecran.fenetre<Frm2>();
+        auto* paragraphe = Controle<QLabel>(&f, "Texte");
+        auto* droite = Controle<Bouton>(&f, "Commande2");
         const Exploration jeu = Explorer();
         RemettreAZero();
         QVERIFY(jeu.questions.size() > 50);
         for (const Question& q : jeu.questions) {
             const QString texte = QString::fromStdString(q.texte);
-            const Encombrement place = Mesurer(f.Texte->font(), f.Texte->width(), texte);
-            QVERIFY2(place.hauteur <= f.Texte->height() && place.largeur <= f.Texte->width(),
+            const Encombrement place = Mesurer(paragraphe->font(), paragraphe->width(), texte);
+            QVERIFY2(place.hauteur <= paragraphe->height() && place.largeur <= paragraphe->width(),
                      qPrintable(QString::fromStdString(q.titre) + ": " + texte));
             for (const std::string& r : {q.reponse1, q.reponse2}) {
-                f.Commande2->setLegende(QString::fromStdString(r));
-                const QFontMetricsF bouton(f.Commande2->font());
-                QVERIFY2(bouton.horizontalAdvance(f.Commande2->text()) <= f.Commande2->width() - 8,
+                droite->setLegende(QString::fromStdString(r));
+                const QFontMetricsF bouton(droite->font());
+                QVERIFY2(bouton.horizontalAdvance(droite->text()) <= droite->width() - 8,
                          r.c_str());
-                QVERIFY2(f.Commande2->font().pointSizeF() >= 7, r.c_str());
+                QVERIFY2(droite->font().pointSizeF() >= 7, r.c_str());
             }
         }
     }
@@ -139,22 +143,24 @@ private slots:
         for (const QStringList& q : {premiere, seconde}) {
             pilote << [&, q](QWidget* modale) {
                 auto& f = *qobject_cast<Frm2*>(modale);
+                auto* gauche = Controle<Bouton>(&f, "Commande1");
+                auto* droite = Controle<Bouton>(&f, "Commande2");
                 QCOMPARE(f.windowTitle(), q[0]);
-                QCOMPARE(f.Texte->text(), "Le texte de " + q[0]);
+                QCOMPARE(Controle<QLabel>(&f, "Texte")->text(), "Le texte de " + q[0]);
                 const bool deux = !q[1].isEmpty();
-                QCOMPARE(f.Commande1->isVisible(), deux);
-                QCOMPARE(f.Commande1->isEnabled(), deux);
+                QCOMPARE(gauche->isVisible(), deux);
+                QCOMPARE(gauche->isEnabled(), deux);
                 if (deux)
                     legendeGauche = q[1];
                 // A one-answer question leaves the left button's caption.
-                QCOMPARE(f.Commande1->text(), legendeGauche);
-                QCOMPARE(f.Commande2->text(), q[2]);
-                QCOMPARE(f.Commande2->isVisible(), true);
-                QCOMPARE(f.Commande2->pos(), QPoint(307, 240));
-                QCOMPARE(f.focusWidget(), f.Commande2);
+                QCOMPARE(gauche->text(), legendeGauche);
+                QCOMPARE(droite->text(), q[2]);
+                QCOMPARE(droite->isVisible(), true);
+                QCOMPARE(droite->pos(), QPoint(307, 240));
+                QCOMPARE(f.focusWidget(), droite);
                 QCOMPARE(Chaine(f), deux ? QStringList({"Commande2", "Commande1"})
                                          : QStringList({"Commande2"}));
-                Cliquer(deux ? static_cast<QWidget*>(f.Commande1) : f.Commande2);
+                Cliquer(deux ? gauche : droite);
             };
         }
         for (const QStringList& q : {premiere, seconde}) {
@@ -180,8 +186,8 @@ private slots:
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             auto& f = *qobject_cast<Frm2*>(modale);
-            QTest::keyClick(f.Commande2, Qt::Key_Tab); // to Commande1
-            QCOMPARE(f.focusWidget(), f.Commande1);
+            QTest::keyClick(Controle<Bouton>(&f, "Commande2"), Qt::Key_Tab); // to Commande1
+            QCOMPARE(f.focusWidget(), Controle<Bouton>(&f, "Commande1"));
             QTest::keyClick(f.focusWidget(), Qt::Key(touche));
         };
         PoserQuestion("Porte 1", "Une porte.", "Vous entrez", "Vous continuez de marcher");
@@ -203,7 +209,7 @@ private slots:
             QCOMPARE(Reponse, std::int16_t(1));
             modale->close();
             QVERIFY(modale->isVisible());
-            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+            Cliquer(Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2"));
         };
         PoserQuestion("Porte 4", "Scellée.", "", "Vous allez ailleurs");
         QCOMPARE(Reponse, std::int16_t(2));
@@ -217,12 +223,12 @@ private slots:
         pilote << [&](QWidget* modale) {
             QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
             modale->move(modale->pos() + QPoint(-150, 60));
-            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+            Cliquer(Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2"));
         };
         QPoint deplacee;
         pilote << [&](QWidget* modale) {
             deplacee = modale->pos();
-            Cliquer(qobject_cast<Frm2*>(modale)->Commande2);
+            Cliquer(Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2"));
         };
         PoserQuestion("A", "a", "", "Suite");
         const QPoint apres = ecran.fenetre<Frm2>().pos();
@@ -240,12 +246,13 @@ private slots:
         for (int i = 0; i < 3; ++i)
             pilote << [&](QWidget* modale) {
                 auto& f = *qobject_cast<Frm2*>(modale);
-                vu << f.Image1->isVisible();
-                if (f.Image1->isVisible())
-                    QCOMPARE(Chaine(f).join(","),
-                             QString(f.Commande1->isVisible() ? "Commande2,Commande1,Image1"
+                const bool tableau = Controle(&f, "Image1")->isVisible();
+                vu << tableau;
+                if (tableau)
+                    QCOMPARE(Chaine(f).join(","), QString(Controle(&f, "Commande1")->isVisible()
+                                                              ? "Commande2,Commande1,Image1"
                                                               : "Commande2,Image1"));
-                Cliquer(f.Commande2);
+                Cliquer(Controle(&f, "Commande2"));
             };
         ecran.MontrerTableau(true);
         PoserQuestion("Superbe!", "Un tableau.", "Picasso", "Picassiette");
@@ -273,9 +280,11 @@ private slots:
         pilote << [&](QWidget* modale) {
             auto& f = *qobject_cast<Frm2*>(modale);
             QCOMPARE(f.windowTitle(), QString("PERDU!"));
-            QCOMPARE(f.Commande1->text(), QString("Quitter"));
-            QCOMPARE(f.Commande2->text(), QString("Recommencer"));
-            Cliquer(quitter ? f.Commande1 : f.Commande2);
+            auto* gauche = Controle<Bouton>(&f, "Commande1");
+            auto* droite = Controle<Bouton>(&f, "Commande2");
+            QCOMPARE(gauche->text(), QString("Quitter"));
+            QCOMPARE(droite->text(), QString("Recommencer"));
+            Cliquer(quitter ? gauche : droite);
         };
         QuestionDeFin("PERDU!", "Vous tombez.");
         QCOMPARE(ecran.fins, quitter ? 1 : 0);
@@ -292,11 +301,11 @@ private slots:
         EcranDeTest ecran;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
-            auto* b = qobject_cast<Frm2*>(modale)->Commande2;
+            auto* b = Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2");
             QTest::mouseClick(modale->windowHandle(), Qt::LeftButton, {}, b->geometry().center());
         };
         pilote << [&](QWidget* modale) {
-            auto* b = qobject_cast<Frm2*>(modale)->Commande2;
+            auto* b = Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2");
             QCOMPARE(modale->windowTitle(), QString("B"));
             // The second half of the double-click: a double-click event and
             // its release, with no single press before it.

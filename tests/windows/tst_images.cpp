@@ -64,17 +64,17 @@ private slots:
         EcranDeTest ecran;
         FenetreImage& f = charger(ecran);
         QCOMPARE(f.objectName(), nom);
-        QCOMPARE(f.zone()->size(), client);
+        QCOMPARE(Controle(&f, "zone")->size(), client);
         QCOMPARE(f.size(), client + QSize(8, 8)); // its frame round it
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(f.windowTitle().isEmpty());
         // No title bar: neither caption nor any of its buttons.
         QVERIFY(!(f.windowFlags() & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
-        QCOMPARE(f.zone()->palette().color(QPalette::Window), fond);
+        QCOMPARE(Controle(&f, "zone")->palette().color(QPalette::Window), fond);
         // Drawn at its own size from the top-left: cut where it is larger.
-        QCOMPARE(f.dessin().pos(), QPoint(0, 0));
-        QCOMPARE(f.dessin().rendu().deviceIndependentSize().toSize(), dessin);
+        QCOMPARE(Controle<Dessin>(&f, "dessin")->pos(), QPoint(0, 0));
+        QCOMPARE(Controle<Dessin>(&f, "dessin")->rendu().deviceIndependentSize().toSize(), dessin);
         QVERIFY(!f.accessibleName().isEmpty());
     }
 

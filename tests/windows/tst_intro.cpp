@@ -9,8 +9,10 @@
 #include "pilote.h"
 #include "twips.h"
 
-#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -28,16 +30,52 @@ private slots:
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
-        QCOMPARE(f.Image1->geometry(), Twips(360, 240, 5295, 1815));
-        QCOMPARE(f.Commande1->geometry(), Twips(5520, 5040, 1815, 375));
-        QCOMPARE(f.Commande1->text(), QString("C'est parti!"));
-        QCOMPARE(f.Dessin1->geometry(), Twips(1680, 2400, 5535, 2175));
-        QCOMPARE(f.findChild<QWidget*>("Forme1")->geometry(), Twips(-105, 5160, 7695, 135));
+        auto* titre = Controle<Dessin>(&f, "Image1");
+        auto* bouton = Controle<Bouton>(&f, "Commande1");
+        auto* dessin = Controle<Dessin>(&f, "Dessin1");
+        QCOMPARE(titre->geometry(), Twips(360, 240, 5295, 1815));
+        QCOMPARE(bouton->geometry(), Twips(5520, 5040, 1815, 375));
+        QCOMPARE(bouton->text(), QString("C'est parti!"));
+        QCOMPARE(dessin->geometry(), Twips(1680, 2400, 5535, 2175));
+        QCOMPARE(Controle(&f, "Forme1")->geometry(), Twips(-105, 5160, 7695, 135));
         // The title and the cartoon are scaled to their boxes.
-        QCOMPARE(f.Image1->rendu().deviceIndependentSize().toSize(), f.Image1->size());
-        QCOMPARE(f.Dessin1->rendu().deviceIndependentSize().toSize(), f.Dessin1->size());
-        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-        QVERIFY((f.geometry().center() - centre).manhattanLength() <= 2);
+        QCOMPARE(titre->rendu().deviceIndependentSize().toSize(), titre->size());
+        QCOMPARE(dessin->rendu().deviceIndependentSize().toSize(), dessin->size());
+        QVERIFY(Centree(f));
+    }
+
+    // The cartoon has a thin single-line border, drawn over its edge; the
+    // title has none.
+    void cadreDuDessin()
+    {
+        EcranDeTest ecran;
+        Intro& f = ecran.fenetre<Intro>();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // The pixels of a control's outermost ring, and of the ring inside it.
+        const auto anneaux = [](QWidget* controle) {
+            const QImage image = controle->grab().toImage();
+            QList<QRgb> bord, dedans;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y) {
+                    const int marge =
+                        qMin(qMin(x, y), qMin(image.width() - 1 - x, image.height() - 1 - y));
+                    if (marge == 0)
+                        bord << image.pixel(x, y);
+                    else if (marge == 1)
+                        dedans << image.pixel(x, y);
+                }
+            return std::pair(bord, dedans);
+        };
+        const auto noirs = [](const QList<QRgb>& pixels) {
+            return std::count(pixels.begin(), pixels.end(), qRgb(0, 0, 0));
+        };
+        const auto [bord, dedans] = anneaux(Controle(&f, "Dessin1"));
+        QCOMPARE(noirs(bord), bord.size());
+        QVERIFY2(noirs(dedans) < dedans.size() / 2, "a line, not a thick frame");
+        const auto [bordDuTitre, dedansDuTitre] = anneaux(Controle(&f, "Image1"));
+        QVERIFY(noirs(bordDuTitre) < bordDuTitre.size() / 2);
+        f.hide();
     }
 
     void fermeture_data()
@@ -59,18 +97,19 @@ private slots:
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             QCOMPARE(modale, static_cast<QWidget*>(&f));
-            QCOMPARE(f.focusWidget(), f.Commande1);
-            Cliquer(f.Image1);
-            Cliquer(f.Dessin1);
-            QTest::mouseDClick(f.Dessin1, Qt::LeftButton);
+            QWidget* bouton = Controle(&f, "Commande1");
+            QCOMPARE(f.focusWidget(), bouton);
+            Cliquer(Controle(&f, "Image1"));
+            Cliquer(Controle(&f, "Dessin1"));
+            QTest::mouseDClick(Controle(&f, "Dessin1"), Qt::LeftButton);
             QTest::keyClick(&f, Qt::Key_Escape);
             QVERIFY(f.isVisible());
             if (geste == "clic")
-                Cliquer(f.Commande1);
+                Cliquer(bouton);
             else if (geste == "systeme")
                 FermerParLeSysteme(&f);
             else
-                QTest::keyClick(f.Commande1, geste == "entree" ? Qt::Key_Return : Qt::Key_Space);
+                QTest::keyClick(bouton, geste == "entree" ? Qt::Key_Return : Qt::Key_Space);
         };
         ecran.MontrerIntro();
         QVERIFY(pilote.fini());

@@ -114,14 +114,14 @@ class TestPartie : public QObject {
                 auto* question = qobject_cast<Frm2*>(modale);
                 QVERIFY2(question, qPrintable(attendue.titre + " / " + modale->windowTitle()));
                 QCOMPARE(question->windowTitle(), attendue.titre);
-                Bouton* choisi = question->Commande2->text() == attendue.reponse
-                                     ? question->Commande2
-                                     : question->Commande1;
+                auto* gauche = Controle<Bouton>(question, "Commande1");
+                auto* droite = Controle<Bouton>(question, "Commande2");
+                Bouton* choisi = droite->text() == attendue.reponse ? droite : gauche;
                 QCOMPARE(choisi->text(), attendue.reponse);
                 QVERIFY(choisi->isVisible());
                 if (parClavier) {
                     // The focus starts on the right-hand answer; Tab reaches the left one.
-                    if (choisi == question->Commande1)
+                    if (choisi == gauche)
                         QTest::keyClick(question->focusWidget(), Qt::Key_Tab);
                     QCOMPARE(question->focusWidget(), static_cast<QWidget*>(choisi));
                     QTest::keyClick(choisi, geste_ % 4 == 1 ? Qt::Key_Space : Qt::Key_Return);

@@ -90,11 +90,15 @@ private slots:
         const qreal rapport = qApp->devicePixelRatio();
         EcranDeTest ecran;
         const QList<const Dessin*> dessins = {
-            ecran.fenetre<Carte>().fond(),    ecran.fenetre<Intro>().Image1,
-            ecran.fenetre<Intro>().Dessin1,   ecran.fenetre<Carte>().frm1().Dessin1,
-            ecran.fenetre<Frm2>().Image1,     &ecran.fenetre<Objets>().dessin(),
-            &ecran.fenetre<Choix>().dessin(), &ecran.fenetre<Fou>().dessin(),
-            &ecran.fenetre<Helico>().dessin()};
+            Controle<Dessin>(&ecran.fenetre<Carte>(), "fond"),
+            Controle<Dessin>(&ecran.fenetre<Intro>(), "Image1"),
+            Controle<Dessin>(&ecran.fenetre<Intro>(), "Dessin1"),
+            Controle<Dessin>(&ecran.fenetre<Carte>().frm1(), "Dessin1"),
+            Controle<Dessin>(&ecran.fenetre<Frm2>(), "Image1"),
+            Controle<Dessin>(&ecran.fenetre<Objets>(), "dessin"),
+            Controle<Dessin>(&ecran.fenetre<Choix>(), "dessin"),
+            Controle<Dessin>(&ecran.fenetre<Fou>(), "dessin"),
+            Controle<Dessin>(&ecran.fenetre<Helico>(), "dessin")};
         for (const Dessin* d : dessins) {
             const QPixmap& rendu = d->rendu();
             QCOMPARE(rendu.devicePixelRatio(), rapport);
@@ -106,9 +110,10 @@ private slots:
         FenetreImage& fou = ecran.fenetre<Fou>();
         fou.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fou));
-        const QImage vue = fou.zone()->grab().toImage();
-        QCOMPARE(vue.size(), fou.zone()->size() * rapport);
-        const QImage dessin = fou.dessin().rendu().toImage();
+        QWidget* zone = Controle(&fou, "zone");
+        const QImage vue = zone->grab().toImage();
+        QCOMPARE(vue.size(), zone->size() * rapport);
+        const QImage dessin = Controle<Dessin>(&fou, "dessin")->rendu().toImage();
         int differents = 0;
         for (int y = 0; y < vue.height(); y += 3)
             for (int x = 0; x < vue.width(); x += 3)

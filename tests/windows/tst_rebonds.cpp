@@ -73,7 +73,7 @@ private slots:
             }
             // "Vous continuez de marcher", by the keyboard: a mouse click
             // here would end the double-click in the middle.
-            QTest::keyClick(f.Commande2, Qt::Key_Return);
+            QTest::keyClick(Controle<Bouton>(&f, "Commande2"), Qt::Key_Return);
         };
         // A second scene would ask the same question again; answer it so that
         // the test ends, and count it.

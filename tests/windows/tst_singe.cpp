@@ -331,16 +331,18 @@ private:
                 modales << w;
         QWidget* dessus = QApplication::activeModalWidget();
         Frm1* infos = carte->findChild<Frm1*>();
-        const bool soluceSurInfos = modales.size() == 2 && infos && infos->soluce() &&
-                                    modales.contains(infos) && modales.contains(infos->soluce()) &&
-                                    dessus == infos->soluce();
+        const bool soluceSurInfos = modales.size() == 2 && infos && infos->findChild<Soluce*>() &&
+                                    modales.contains(infos) &&
+                                    modales.contains(infos->findChild<Soluce*>()) &&
+                                    dessus == infos->findChild<Soluce*>();
         if (modales.size() > 1 && !soluceSurInfos) {
             QStringList noms;
             for (QWidget* w : modales)
                 noms << Nom(w);
             return Echouer("more than one modal window up: " + noms.join(", "));
         }
-        if (!modales.isEmpty() && dessus != (soluceSurInfos ? infos->soluce() : modales[0]))
+        if (!modales.isEmpty() &&
+            dessus != (soluceSurInfos ? infos->findChild<Soluce*>() : modales[0]))
             return Echouer("the modal window up is not the one that takes input");
         if (dessus)
             ++modalesVues[Nom(dessus)];
