@@ -109,21 +109,25 @@ private slots:
     }
 
     // The second half of a double-click, or a held key, does not dismiss a
-    // picture that opened under it.
+    // picture that opened under it: at its first showing, nor at the next
+    // one, after a click closed it.
     void niDoubleClicNiToucheTenue()
     {
         EcranDeTest ecran;
         Pilote pilote;
-        pilote << [&](QWidget* modale) {
-            SecondeMoitieDuDoubleClic(modale);
-            QVERIFY(modale->isVisible());
-            QKeyEvent tenue(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-            QApplication::sendEvent(modale, &tenue);
-            QVERIFY(modale->isVisible());
-            Cliquer(modale);
-        };
+        for (int fois = 0; fois < 2; ++fois)
+            pilote << [&](QWidget* modale) {
+                SecondeMoitieDuDoubleClic(modale);
+                QVERIFY(modale->isVisible());
+                QKeyEvent tenue(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+                QApplication::sendEvent(modale, &tenue);
+                QVERIFY(modale->isVisible());
+                Cliquer(modale);
+            };
+        ecran.MontrerImage(Image::Objets);
         ecran.MontrerImage(Image::Objets);
         QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues.size(), 2);
     }
 
     void centreeUneSeuleFois()
