@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -40,6 +42,7 @@ public:
         minuterie_.setInterval(1);
         connect(&minuterie_, &QTimer::timeout, this, [this] { Avancer(); });
         minuterie_.start();
+        depuis_.start();
     }
 
     // Adds a step, run on the modal window that is up when its turn comes.
@@ -55,18 +58,37 @@ public:
     QStringList vues;
 
 private:
+    // How long the pilot waits, with a step to run or a modal window up, for
+    // the next step to start. A window shown modelessly, or a modal one that
+    // no step answers, fails the test then, instead of hanging it until
+    // ctest's timeout.
+    static constexpr int Patience = 5000; // ms
+
     void Avancer()
     {
         QWidget* modale = QApplication::activeModalWidget();
-        if (enAttente_ || !modale || !modale->isVisible() || occupees_.contains(modale))
-            return;
+        const bool up = modale && modale->isVisible();
         // After a failed check nothing is left waiting: the test must end,
         // not hang in a dialog nobody answers.
         if (QTest::currentTestFailed()) {
-            modale->hide();
+            if (up && !occupees_.contains(modale)) {
+                modale->hide();
+                depuis_.start();
+            } else if (bloque_ || depuis_.elapsed() > Patience) {
+                bloque_ = true;
+                CacherUnDialogue();
+            }
             return;
         }
-        if (etapes_.empty())
+        if (!up && etapes_.empty()) {
+            depuis_.start(); // nothing expected
+            return;
+        }
+        if (depuis_.elapsed() > Patience) {
+            Bloque(up ? modale : nullptr);
+            return;
+        }
+        if (enAttente_ || !up || occupees_.contains(modale) || etapes_.empty())
             return;
         // The step runs from the event queue, not from this timer: a step that
         // opens a modal window of its own (a double-click that shows the
@@ -82,16 +104,68 @@ private:
                 Etape etape = std::move(etapes_.front());
                 etapes_.pop_front();
                 vues << fenetre->windowTitle();
+                depuis_.start();
                 // While a step acts on a window, the next one waits for
                 // another window: a click may process events before it returns.
                 occupees_.append(fenetre.data());
                 etape(fenetre);
                 occupees_.removeOne(fenetre.data());
+                depuis_.start();
             },
             Qt::QueuedConnection);
     }
 
+    static QString Nom(const QWidget* w)
+    {
+        return QString("%1 \"%2\"%3")
+            .arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(),
+                 w->windowTitle(), w->isModal() ? "" : " (not modal)");
+    }
+
+    // Fails the test with what is up and what the pilot was waiting for.
+    void Bloque(QWidget* modale)
+    {
+        bloque_ = true;
+        QStringList fenetres;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                fenetres << Nom(w);
+        const QString apres = vues.isEmpty() ? "before any step" : "after " + vues.join(", ");
+        QString pourquoi;
+        if (!modale)
+            pourquoi =
+                QString("no modal window came up for the next step (%1 left)").arg(etapes_.size());
+        else if (occupees_.contains(modale))
+            pourquoi = "the step on " + Nom(modale) + " did not end";
+        else if (etapes_.empty())
+            pourquoi = "no step is left to answer " + Nom(modale);
+        else
+            pourquoi = "no step ran on " + Nom(modale);
+        QTest::qFail(qPrintable(QString("the pilot waited %1 s: %2 (%3); windows up: %4")
+                                    .arg(Patience / 1000)
+                                    .arg(pourquoi, apres,
+                                         fenetres.isEmpty() ? "none" : fenetres.join(", "))),
+                     __FILE__, __LINE__);
+    }
+
+    // Once the pilot found the test stuck, hides the dialogs still up, one by
+    // one, the top one first, modal or not: whatever waits for them goes on.
+    static void CacherUnDialogue()
+    {
+        QWidget* dessus = QApplication::activeModalWidget();
+        if (!dessus || !dessus->isVisible()) {
+            dessus = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && qobject_cast<QDialog*>(w))
+                    dessus = w;
+        }
+        if (dessus)
+            dessus->hide();
+    }
+
     bool enAttente_ = false;
+    bool bloque_ = false;
+    QElapsedTimer depuis_; // since the last step started or ended, or nothing was expected
     QList<QWidget*> occupees_;
     std::deque<Etape> etapes_;
     QTimer minuterie_;
