@@ -86,17 +86,16 @@ double Ecart(const QImage& a, const QImage& b, const QImage& masque1, const QIma
     return n ? somme / double(n) : 0;
 }
 
-// The drawing rendered here, independently of the game's code: at a ratio,
-// into an image of the logical size times the ratio, rounded up.
-QImage Rendu(const QString& fichier, QSize logique, qreal rapport)
+// The drawing rendered here, independently of the game's code: over `dessin`
+// device pixels from the top-left of an image of `pixels`.
+QImage Rendu(const QString& fichier, QSize pixels, QSizeF dessin)
 {
     QSvgRenderer svg(fichier);
-    QImage image(int(std::ceil(logique.width() * rapport - 0.01)),
-                 int(std::ceil(logique.height() * rapport - 0.01)), QImage::Format_ARGB32);
+    QImage image(pixels, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter peintre(&image);
     peintre.setRenderHint(QPainter::Antialiasing);
-    svg.render(&peintre, QRectF(0, 0, logique.width() * rapport, logique.height() * rapport));
+    svg.render(&peintre, QRectF(QPointF(0, 0), dessin));
     return image;
 }
 
@@ -186,11 +185,26 @@ class TestEchelles : public QObject {
             const QRect visible = i.dessin->visibleRegion().boundingRect();
             const QPoint origine = i.dessin->mapTo(fenetre, QPoint(0, 0));
             const QRect dansLaVue = EnPixels(visible.translated(origine), r).adjusted(2, 2, -2, -2);
-            const QRect dansLeDessin =
-                dansLaVue.translated(-EnPixels(QRect(origine, taille), r).topLeft());
-            QImage net = Rendu(chemin, taille, r).copy(dansLeDessin);
+            const QPoint coin = EnPixels(QRect(origine, taille), r).topLeft();
+            const QRect dansLeDessin = dansLaVue.translated(-coin);
+            // The rendering fits the picture at the ratio: it covers every
+            // pixel of it on view, and it is not a pixel larger.
+            const QRect montre =
+                EnPixels(visible.intersected(QRect(QPoint(0, 0), taille)).translated(origine), r)
+                    .translated(-coin);
+            QVERIFY2(rendu.rect().contains(montre),
+                     qPrintable(QString("%1: %2x%3 shown, %4x%5 rendered")
+                                    .arg(i.fichier)
+                                    .arg(montre.right() + 1)
+                                    .arg(montre.bottom() + 1)
+                                    .arg(rendu.width())
+                                    .arg(rendu.height())));
+            QVERIFY2(rendu.width() < taille.width() * r + 1 &&
+                         rendu.height() < taille.height() * r + 1,
+                     qPrintable(i.fichier));
+            QImage net = Rendu(chemin, rendu.size(), QSizeF(taille) * r).copy(dansLeDessin);
             const QImage etiree =
-                Rendu(chemin, taille, 1)
+                Rendu(chemin, taille, taille)
                     .scaled(rendu.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                     .copy(dansLeDessin);
             // Leave out what lies over the picture: the map's buttons.
@@ -276,7 +290,7 @@ private slots:
     void fenetres_data()
     {
         QTest::addColumn<Ouvrir>("ouvrir");
-        QTest::addColumn<QSize>("logique"); // as the layout tables give it, if they do
+        QTest::addColumn<QSize>("logique"); // as the original window's layout gives it, if it does
         QTest::newRow("Carte") << Ouvrir([](EcranDeTest& e,
                                             QList<ImageDeFenetre>& images) -> QWidget* {
             NouvellePartie();

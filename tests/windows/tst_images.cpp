@@ -16,7 +16,9 @@
 #include "objets.h"
 #include "pilote.h"
 
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTest>
 
 using namespace korvane;
@@ -63,19 +65,47 @@ private slots:
         QFETCH(QColor, fond);
         EcranDeTest ecran;
         FenetreImage& f = charger(ecran);
+        QWidget* zone = Controle(&f, "zone");
         QCOMPARE(f.objectName(), nom);
-        QCOMPARE(Controle(&f, "zone")->size(), client);
-        QCOMPARE(f.size(), client + QSize(8, 8)); // its frame round it
+        QCOMPARE(zone->size(), client);
+        // Its frame round it, as wide on every side, and the window no larger.
+        const int cadre = zone->x();
+        QVERIFY(cadre > 0);
+        QCOMPARE(f.rect().marginsRemoved(QMargins(cadre, cadre, cadre, cadre)), zone->geometry());
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(f.windowTitle().isEmpty());
         // No title bar: neither caption nor any of its buttons.
         QVERIFY(!(f.windowFlags() & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
-        QCOMPARE(Controle(&f, "zone")->palette().color(QPalette::Window), fond);
-        // Drawn at its own size from the top-left: cut where it is larger.
-        QCOMPARE(Controle<Dessin>(&f, "dessin")->pos(), QPoint(0, 0));
-        QCOMPARE(Controle<Dessin>(&f, "dessin")->rendu().deviceIndependentSize().toSize(), dessin);
+        QCOMPARE(zone->palette().color(QPalette::Window), fond);
         QVERIFY(!f.accessibleName().isEmpty());
+
+        // On screen, the client area shows the picture drawn at its own size
+        // from its top-left corner, cut where it is larger, and the background
+        // colour where it is smaller.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QImage vue = zone->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(vue.size(), client);
+        QImage attendue(client, QImage::Format_RGB32);
+        attendue.fill(fond);
+        {
+            QPainter peintre(&attendue);
+            peintre.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer(":/pictures/" + nom.toLower() + ".svg")
+                .render(&peintre, QRectF(QPointF(0, 0), dessin));
+        }
+        int differents = 0;
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x) {
+                const QRgb p = vue.pixel(x, y), q = attendue.pixel(x, y);
+                differents += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) +
+                                  qAbs(qBlue(p) - qBlue(q)) >
+                              24;
+            }
+        QVERIFY2(differents < vue.width() * vue.height() / 1000,
+                 qPrintable(QString::number(differents)));
+        f.hide();
     }
 
     void fermeture_data()
