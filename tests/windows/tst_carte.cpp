@@ -162,8 +162,7 @@ private slots:
         QVERIFY(carte.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(carte.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(carte.windowTitle().startsWith("KORVANE"));
-        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-        QVERIFY((carte.geometry().center() - centre).manhattanLength() <= 2);
+        QVERIFY(Centree(carte));
         // The picture is drawn at its own size, cut at the right and bottom.
         QCOMPARE(Controle<Dessin>(&carte, "fond")->rendu().deviceIndependentSize().toSize(),
                  QSize(356, 387));

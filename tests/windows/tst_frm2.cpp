@@ -172,6 +172,20 @@ private slots:
         QVERIFY(pilote.fini());
     }
 
+    // The window hands back the number of the button pressed; only
+    // PoserQuestion writes Reponse.
+    void laFenetreRendLaReponse()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) { Cliquer(Controle(modale, "Commande1")); };
+        pilote << [&](QWidget* modale) { Cliquer(Controle(modale, "Commande2")); };
+        QCOMPARE(ecran.MontrerQuestion("A", "a", "Oui", "Non"), 1);
+        QCOMPARE(ecran.MontrerQuestion("B", "b", "Oui", "Non"), 2);
+        QVERIFY(pilote.fini());
+        QCOMPARE(Reponse, std::int16_t(0));
+    }
+
     void toucheEntreeEtEspace_data()
     {
         QTest::addColumn<int>("touche");
@@ -221,7 +235,7 @@ private slots:
         Pilote pilote;
         const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
         pilote << [&](QWidget* modale) {
-            QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
+            QVERIFY(Centree(*modale));
             modale->move(modale->pos() + QPoint(-150, 60));
             Cliquer(Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2"));
         };

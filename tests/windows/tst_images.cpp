@@ -163,11 +163,10 @@ private slots:
     void centreeUneSeuleFois()
     {
         EcranDeTest ecran;
-        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
         Pilote pilote;
         QPoint deplacee;
         pilote << [&](QWidget* modale) {
-            QVERIFY((modale->geometry().center() - centre).manhattanLength() <= 2);
+            QVERIFY(Centree(*modale));
             modale->move(10, 20);
             deplacee = modale->pos();
             Cliquer(modale);
