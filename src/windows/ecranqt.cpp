@@ -94,6 +94,7 @@ template <class F> F& EcranQt::construite()
             carte_ = std::make_unique<Carte>();
         return *carte_;
     } else {
+        // The question and picture windows belong to the map.
         F*& fenetre = std::get<F*>(enfants_);
         if (!fenetre)
             fenetre = new F(&construite<Carte>());
