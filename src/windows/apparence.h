@@ -18,8 +18,12 @@ inline const QColor BleuBande{0, 0, 255}; // &H00FF0000
 // Behind the painting of the question window, and the face of the picture
 // windows' frame.
 inline const QColor GrisClair{192, 192, 192}; // &H00C0C0C0
-// Behind the picture of the madman.
+// Behind the picture of the madman, and the light line of the picture
+// windows' frame.
 inline const QColor Blanc{255, 255, 255}; // &H00FFFFFF
+// The lines of the picture windows' frame and the thin border of a picture.
+inline const QColor Noir{0, 0, 0};            // &H00000000
+inline const QColor GrisFonce{128, 128, 128}; // &H00808080
 
 // The system's window background colour, behind the pictures that do not
 // cover their window.

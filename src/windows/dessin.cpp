@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "dessin.h"
 
+#include "apparence.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,7 +118,7 @@ void Dessin::paintEvent(QPaintEvent*)
         peintre.fillRect(rect(), fond_);
     peintre.drawPixmap(0, 0, rendu_);
     if (cadre_) {
-        peintre.setPen(QPen(Qt::black, 0));
+        peintre.setPen(QPen(Noir, 0));
         peintre.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

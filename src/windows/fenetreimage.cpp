@@ -42,11 +42,11 @@ void FenetreImage::paintEvent(QPaintEvent*)
 {
     // A double border: a dark outer line, the grey face, a dark inner line.
     QPainter peintre(this);
-    peintre.setPen(QPen(QColor(0, 0, 0), 0));
+    peintre.setPen(QPen(Noir, 0));
     peintre.drawRect(rect().adjusted(0, 0, -1, -1));
-    peintre.setPen(QPen(QColor(255, 255, 255), 0));
+    peintre.setPen(QPen(Blanc, 0));
     peintre.drawRect(rect().adjusted(1, 1, -2, -2));
-    peintre.setPen(QPen(QColor(128, 128, 128), 0));
+    peintre.setPen(QPen(GrisFonce, 0));
     peintre.drawRect(zone_->geometry().adjusted(-1, -1, 0, 0));
 }
 
