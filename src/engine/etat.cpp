@@ -4,22 +4,10 @@
 
 #include "ecran.h"
 
-namespace korvane {
+#include <stdexcept>
+#include <string>
 
-std::int16_t Reponse = 0;
-std::int16_t Niveau = 0;
-std::int16_t CarteMagnetique = Faux;
-std::int16_t Vitamines = Faux;
-std::int16_t RegleQuiz = Faux;
-std::int16_t SphinxVisite = Faux;
-std::int16_t DragonDerange = Faux;
-std::int16_t Propulseur = Faux;
-std::int16_t Cle = Faux;
-std::int16_t EntrepotVisite = Faux;
-std::int16_t Corde = Faux;
-std::int16_t PontTraverse = Faux;
-std::int16_t Sonnette = Faux;
-std::int16_t Tablettes = Faux;
+namespace korvane {
 
 void Main()
 {
@@ -31,18 +19,8 @@ void Main()
 void NouvellePartie()
 {
     Niveau = 1;
-    CarteMagnetique = Faux;
-    Vitamines = Faux;
-    RegleQuiz = Faux;
-    SphinxVisite = Faux;
-    DragonDerange = Faux;
-    Propulseur = Faux;
-    Cle = Faux;
-    EntrepotVisite = Faux;
-    Corde = Faux;
-    PontTraverse = Faux;
-    Sonnette = Faux;
-    Tablettes = Faux;
+    for (const DrapeauNomme& drapeau : Drapeaux)
+        *drapeau.variable = Faux;
     AfficherNiveau();
 }
 
@@ -59,26 +37,38 @@ void AfficherNiveau()
 
 namespace {
 
-// Level one is "1" to "5" on Commande1 to Commande5; level two runs the other
-// way round: "12" is Commande6 and "6" is Commande12.
-void Niveau1(bool actif)
+// One level's buttons, in the table's order.
+void Activer(int niveau, bool actif)
 {
-    for (int numero = 1; numero <= 5; ++numero)
-        ecran().ActiverBouton(numero, actif);
+    for (const BoutonDeCarte& bouton : BoutonsDeCarte)
+        if (bouton.niveau == niveau)
+            ecran().ActiverBouton(bouton.commande, actif);
 }
 
-void Niveau2(bool actif)
+const BoutonDeCarte& Chercher(int BoutonDeCarte::*colonne, int valeur)
 {
-    for (int numero = 6; numero <= 12; ++numero)
-        ecran().ActiverBouton(numero, actif);
+    for (const BoutonDeCarte& bouton : BoutonsDeCarte)
+        if (bouton.*colonne == valeur)
+            return bouton;
+    throw std::out_of_range("no map button " + std::to_string(valeur));
 }
 
 } // namespace
 
-void MontrerNiveau1() { Niveau1(true); }
-void CacherNiveau1() { Niveau1(false); }
-void MontrerNiveau2() { Niveau2(true); }
-void CacherNiveau2() { Niveau2(false); }
+void MontrerNiveau1() { Activer(1, true); }
+void CacherNiveau1() { Activer(1, false); }
+void MontrerNiveau2() { Activer(2, true); }
+void CacherNiveau2() { Activer(2, false); }
+
+const BoutonDeCarte& BoutonDuControle(int commande)
+{
+    return Chercher(&BoutonDeCarte::commande, commande);
+}
+
+const BoutonDeCarte& BoutonDeLaLegende(int legende)
+{
+    return Chercher(&BoutonDeCarte::legende, legende);
+}
 
 void FinDuJeu() { ecran().Terminer(); }
 

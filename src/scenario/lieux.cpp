@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "lieux.h"
 
+#include "etat.h"
+
 namespace korvane {
 
-Lieu LieuDuBouton(int numero)
+Lieu LieuDuBouton(int commande)
 {
-    static constexpr Lieu lieux[] = {Porte1, Porte2,    Porte3, Porte4,    Echelle1, Echelle2,
-                                     Porte8, Escalier2, Porte7, Escalier1, Porte6,   Porte5};
-    return numero >= 1 && numero <= 12 ? lieux[numero - 1] : nullptr;
+    // By caption: the places are numbered the way the map counts them.
+    static constexpr Lieu lieux[] = {Porte1, Porte2,    Porte3, Porte4,    Echelle1, Porte5,
+                                     Porte6, Escalier1, Porte7, Escalier2, Porte8,   Echelle2};
+    return lieux[BoutonDuControle(commande).legende - 1];
 }
-
-int LegendeDuBouton(int numero) { return numero <= 5 ? numero : 18 - numero; }
 
 } // namespace korvane

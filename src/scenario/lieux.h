@@ -23,11 +23,8 @@ void Echelle2();  // "12": the rotten ladder and the bridge
 
 using Lieu = void (*)();
 
-// The place behind the map button named Commande<numero> (1 to 12). Above five
-// captions run against names: Commande6 is "12" and leads to Echelle2.
-Lieu LieuDuBouton(int numero);
-
-// The caption of the map button named Commande<numero>.
-int LegendeDuBouton(int numero);
+// The place behind the map button named Commande<commande> (1 to 12; the
+// engine's BoutonsDeCarte gives each button's caption and level).
+Lieu LieuDuBouton(int commande);
 
 } // namespace korvane

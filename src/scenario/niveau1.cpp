@@ -129,9 +129,9 @@ void Porte4()
 {
     if (CarteMagnetique) {
         PoserQuestion("Porte 4",
-                      "À côté de la porte, une fente semble faite pour la carte de la grotte. "
-                      "Son ancien propriétaire n'en aura plus besoin: le dragon l'a sans doute "
-                      "dévoré...",
+                      "À côté de la porte, une fente semble faite pour la carte magnétique de "
+                      "la grotte. Celui qui la possédait n'en aura plus besoin: le dragon l'a "
+                      "sans doute dévoré...",
                       "Vous entrez", "Vous allez ailleurs");
         if (Reponse == 1) {
             if (!Vitamines) {

@@ -22,17 +22,16 @@ const char* const LegendeCarte = "KORVANE - © 2026 l'équipe KORVANE";
 namespace {
 
 struct Place {
-    int numero; // Commande<numero>
+    int legende;
     int gauche, haut, largeur, hauteur;
 };
 
-// In caption order, which is also the tab order: "1" to "5", then "6" to "12",
-// whose control names run the other way.
+// In caption order, which is also the tab order.
 constexpr Place Places[] = {
     {1, 960, 5280, 300, 300},   {2, 1920, 5520, 300, 300},  {3, 3480, 5520, 300, 300},
-    {4, 4320, 5160, 300, 300},  {5, 4800, 4920, 300, 300},  {12, 4800, 3360, 300, 300},
-    {11, 3960, 3360, 300, 300}, {10, 3480, 3360, 300, 300}, {9, 2760, 3240, 300, 300},
-    {8, 2040, 3360, 400, 300},  {7, 1320, 3360, 400, 300},  {6, 960, 2520, 400, 300},
+    {4, 4320, 5160, 300, 300},  {5, 4800, 4920, 300, 300},  {6, 4800, 3360, 300, 300},
+    {7, 3960, 3360, 300, 300},  {8, 3480, 3360, 300, 300},  {9, 2760, 3240, 300, 300},
+    {10, 2040, 3360, 400, 300}, {11, 1320, 3360, 400, 300}, {12, 960, 2520, 400, 300},
 };
 
 } // namespace
@@ -60,16 +59,16 @@ Carte::Carte()
 
     QWidget* precedent = nullptr;
     for (const Place& p : Places) {
-        const int legende = LegendeDuBouton(p.numero);
-        auto* bouton = new Bouton(QString::number(legende), fond);
-        bouton->setObjectName(QString("Commande%1").arg(p.numero));
+        const BoutonDeCarte& b = BoutonDeLaLegende(p.legende);
+        auto* bouton = new Bouton(QString::number(b.legende), fond);
+        bouton->setObjectName(QString("Commande%1").arg(b.commande));
         bouton->setGeometry(Twips(p.gauche, p.haut, p.largeur, p.hauteur));
         bouton->setCursor(Qt::UpArrowCursor);
-        bouton->setAccessibleName(QString::number(legende));
+        bouton->setAccessibleName(QString::number(b.legende));
         bouton->setAccessibleDescription(
-            QString("Lieu %1, %2").arg(legende).arg(p.numero <= 5 ? "rez-de-chaussée" : "étage"));
-        connect(bouton, &QPushButton::clicked, this, [this, n = p.numero] { Jouer(n); });
-        boutons_[p.numero] = bouton;
+            QString("Lieu %1, %2").arg(b.legende).arg(b.niveau == 1 ? "rez-de-chaussée" : "étage"));
+        connect(bouton, &QPushButton::clicked, this, [this, n = b.commande] { Jouer(n); });
+        boutons_[b.commande] = bouton;
         if (precedent)
             setTabOrder(precedent, bouton);
         precedent = bouton;

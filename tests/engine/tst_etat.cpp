@@ -5,17 +5,25 @@
 // played against the scripted player.
 
 #include "etat.h"
+#include "exploration.h"
 #include "joueur.h"
 #include "question.h"
 
 #include <QTest>
 
-#include <type_traits>
+#include <limits>
+#include <set>
 
 using namespace korvane;
 using namespace korvane::test;
 
 using Appels = std::vector<std::pair<int, bool>>;
+
+// The smallest and largest value a variable can hold.
+template <typename T> QPair<long, long> Bornes(const T&)
+{
+    return {long(std::numeric_limits<T>::min()), long(std::numeric_limits<T>::max())};
+}
 Q_DECLARE_METATYPE(Appels)
 
 class TestEtat : public QObject {
@@ -24,12 +32,55 @@ class TestEtat : public QObject {
 private slots:
     void init() { RemettreAZero(); }
 
+    // Each of the fourteen globals holds what a signed 16-bit integer holds.
     void lesGlobalesSontDesEntiersSignesDe16Bits()
     {
-        static_assert(std::is_same_v<decltype(Reponse), std::int16_t>);
-        static_assert(std::is_same_v<decltype(Tablettes), std::int16_t>);
-        static_assert(Vrai == -1 && Faux == 0);
-        QCOMPARE(Etat::Lire(), Etat{});
+        const QPair<long, long> seizeBits{-32768, 32767};
+        QCOMPARE(Bornes(Reponse), seizeBits);
+        QCOMPARE(Bornes(Niveau), seizeBits);
+        for (const DrapeauNomme& drapeau : Drapeaux)
+            QCOMPARE(Bornes(*drapeau.variable), seizeBits);
+        QCOMPARE(int(Vrai), -1);
+        QCOMPARE(int(Faux), 0);
+    }
+
+    // The flags by name: every one of the twelve once, each a distinct global.
+    void lesDrapeauxParLeurNom()
+    {
+        std::set<std::string> noms;
+        std::set<std::int16_t*> variables;
+        for (const DrapeauNomme& drapeau : Drapeaux) {
+            noms.insert(drapeau.nom);
+            variables.insert(drapeau.variable);
+        }
+        QCOMPARE(noms.size(), std::size_t{12});
+        QCOMPARE(variables.size(), std::size_t{12});
+        QVERIFY(!variables.count(&Reponse) && !variables.count(&Niveau));
+        RegleQuiz = Vrai;
+        QCOMPARE(DrapeauxVrais(Etat::Lire()), std::vector<std::string>{"RegleQuiz"});
+    }
+
+    // The map buttons: captions "1" to "5" on Commande1 to Commande5 for level
+    // one; above, the captions "6" to "12" run against their control names.
+    void lesBoutonsDeLaCarte()
+    {
+        std::set<int> legendes, commandes;
+        int legendePrecedente = 13;
+        for (const BoutonDeCarte& b : BoutonsDeCarte) {
+            legendes.insert(b.legende);
+            commandes.insert(b.commande);
+            QCOMPARE(b.niveau, b.legende <= 5 ? 1 : 2);
+            if (b.niveau == 1) {
+                QCOMPARE(b.commande, b.legende);
+            } else {
+                QVERIFY(b.commande > 5 && b.legende < legendePrecedente);
+                legendePrecedente = b.legende;
+            }
+            QCOMPARE(&BoutonDuControle(b.commande), &b);
+            QCOMPARE(&BoutonDeLaLegende(b.legende), &b);
+        }
+        QCOMPARE(legendes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        QCOMPARE(commandes, legendes);
     }
 
     void demarrage()
@@ -40,8 +91,8 @@ private slots:
         // before it is first shown.
         QCOMPARE(joueur.journal, (std::vector<std::string>{"intro", "niveau 1", "carte"}));
         QCOMPARE(Niveau, std::int16_t(1));
-        for (int n = 1; n <= 12; ++n)
-            QCOMPARE(joueur.boutons[n], n <= 5);
+        for (const BoutonDeCarte& b : BoutonsDeCarte)
+            QCOMPARE(joueur.boutons[b.commande], b.niveau == 1);
     }
 
     void afficherNiveau_data()
@@ -80,13 +131,13 @@ private slots:
         JoueurScripte joueur;
         Niveau = 2;
         Reponse = 2;
-        for (const char* nom : NomsDrapeaux)
-            Drapeau(nom) = Vrai;
+        for (const DrapeauNomme& drapeau : Drapeaux)
+            *drapeau.variable = Vrai;
         NouvellePartie();
         QCOMPARE(Niveau, std::int16_t(1));
         QCOMPARE(Reponse, std::int16_t(2));
-        for (const char* nom : NomsDrapeaux)
-            QCOMPARE(Drapeau(nom), Faux);
+        for (const DrapeauNomme& drapeau : Drapeaux)
+            QCOMPARE(*drapeau.variable, Faux);
         QCOMPARE(joueur.NiveauAffiche(), 1);
     }
 
@@ -103,6 +154,8 @@ private slots:
         QFETCH(int, reponse);
         QFETCH(bool, fin);
         JoueurScripte joueur;
+        // The end returns here, so that anything done after it shows.
+        joueur.terminerLance = false;
         Niveau = 2;
         AfficherNiveau();
         Cle = Vrai;
@@ -110,17 +163,16 @@ private slots:
         joueur.Noter();
         joueur.journal.clear();
         joueur.script = {reponse};
-        bool termine = false;
-        try {
-            QuestionDeFin("PERDU!", "Vous tombez.");
-        } catch (const FinDuProgramme&) {
-            termine = true;
-        }
-        QCOMPARE(termine, fin);
+        QuestionDeFin("PERDU!", "Vous tombez.");
+        joueur.Noter();
+        QCOMPARE(joueur.terminaisons, fin ? 1 : 0);
         QCOMPARE(joueur.journal.front(), std::string("? PERDU! [Quitter|Recommencer]"));
         if (fin) {
+            // The end is the last thing: no new game, nothing reset or saved.
             QCOMPARE(joueur.journal.back(), std::string("fin du programme"));
-            QCOMPARE(Cle, Vrai); // nothing is reset or saved on the way out
+            QCOMPARE(Cle, Vrai);
+            QCOMPARE(Niveau, std::int16_t(2));
+            QCOMPARE(joueur.NiveauAffiche(), 2);
         } else {
             QCOMPARE(Niveau, std::int16_t(1));
             QCOMPARE(Cle, Faux);

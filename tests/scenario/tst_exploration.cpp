@@ -8,6 +8,7 @@
 #include "joueur.h"
 #include "lieux.h"
 #include "noms.h"
+#include "solution.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace korvane;
@@ -60,29 +62,39 @@ const QStringList TousLesTitres = {
     // the outcomes
     "PERDU!", "GAGNE!"};
 
-// The walkthrough of the game's solution window, as buttons and answers.
-struct Etape {
-    const char* ligne;
-    int legende;
-    std::vector<int> reponses;
+// The hints the puzzle rests on: every question with this title (and, where
+// several share it, this answer) says these words.
+struct Indice {
+    const char* titre;
+    const char* reponse; // one of its answers, or nullptr for every question so titled
+    QStringList mots;
 };
 
-const std::vector<Etape> Solution = {
-    {"1: entrer", 1, {1}},
-    {"2: Entrer; répondre \"un autre\"", 2, {1, 2}},
-    {"3: Entrer; avancer; prendre", 3, {1, 1, 1}},
-    {"4: Entrer", 4, {1}},
-    {"5: Grimper; réparer; répondre \"Picassiette\" puis \"non\"", 5, {1, 1, 2, 2}},
-    {"11: Frapper", 11, {1}},
-    {"10: Grimper", 10, {1}},
-    {"9: Sonner", 9, {1}},
-    {"12: Grimper; sauter; avancer", 12, {1, 2, 2}},
-    {"7: Entrer; atteindre trou", 7, {1, 1}},
+const std::vector<Indice> Indices = {
+    // the quiz rule: answer wrongly, at the quiz show of the sphinx and the painting
+    {"Pièce 1", nullptr, {"mauvaise réponse", JeuTelevise}},
+    {"Bravo!", nullptr, {"répondre faux", "clé"}},
+    // the card lies at the dragon's feet, and door 4 wants it
+    {"Près du dragon", nullptr, {"À ses pieds", "carte magnétique"}},
+    {"Porte 4", "Vous entrez", {"carte magnétique"}},
+    // the vitamins in the infirmary, for the climb
+    {"L'infirmerie", "Vous sortez de la pièce", {"vitamines"}},
+    {"Echelle 1", nullptr, {"fatigué"}},
+    // the coffee-maker turned propulsor
+    {"Bricolage...", nullptr, {"propulseur"}},
+    // the witch behind her door gives the tablets, which open the stairs
+    {"Porte 8", "Vous frappez", {"quelqu'un"}},
+    {"La vieille sorcière", nullptr, {"tablettes"}},
+    {"Escalier 2", "Vous gravissez cet escalier", {"tablettes"}},
+    // the doorbell, wired to door 7, earns the rope
+    {"Quincaillerie", "Vous allez ailleurs", {"sonnette"}},
+    {"Porte 7", "Vous essayez", {"sonnette"}},
+    {"Porte 7", "Oui", {"frappez", "sans poignée ni sonnette"}},
+    {"Cadeau...", nullptr, {"corde"}},
+    // the rope and the hook reach the hole; the rope holds on the bridge
+    {"Désolé!", nullptr, {"corde", "grappin"}},
+    {"Pont", "Vous allez ailleurs", {"corde"}},
 };
-
-// The control under a map caption: "1".."5" are Commande1..5, and above they
-// run the other way, "6" being Commande12 and "12" Commande6.
-int ControleDeLaLegende(int legende) { return legende <= 5 ? legende : 18 - legende; }
 
 } // namespace
 
@@ -101,7 +113,7 @@ private slots:
         QVERIFY(!x.etats.empty());
         QCOMPARE(x.etats.front(), x.nouvellePartie);
         for (const auto& e : x.etats) {
-            QCOMPARE(e.valeurs[0], std::int16_t{0}); // Reponse is no part of a state
+            QCOMPARE(e.reponse, std::int16_t{0}); // Reponse is no part of a state
             QVERIFY2(NiveauDe(e) == 1 || NiveauDe(e) == 2, "a state off both levels");
         }
     }
@@ -109,14 +121,14 @@ private slots:
     // Every flag can be won, and every flag holds Vrai or Faux only.
     void chaqueDrapeauSeGagne()
     {
-        for (const char* nom : NomsDrapeaux) {
+        for (const DrapeauNomme& drapeau : Drapeaux) {
             const bool gagne = std::any_of(x.etats.begin(), x.etats.end(),
-                                           [&](const Etat& e) { return Tient(e, nom); });
-            QVERIFY2(gagne, nom);
+                                           [&](const Etat& e) { return Tient(e, drapeau.nom); });
+            QVERIFY2(gagne, drapeau.nom);
         }
         for (const auto& e : x.etats)
-            for (std::size_t i = 2; i < e.valeurs.size(); ++i)
-                QVERIFY(e.valeurs[i] == Vrai || e.valeurs[i] == Faux);
+            for (std::int16_t d : e.drapeaux)
+                QVERIFY(d == Vrai || d == Faux);
     }
 
     void lEvasionEstAtteignable()
@@ -166,8 +178,8 @@ private slots:
             const Question* derniere = v.Derniere();
             const bool recommence = derniere && EstUneIssue(*derniere);
             bool retombe = false;
-            for (std::size_t i = 2; i < v.depart.valeurs.size(); ++i)
-                retombe = retombe || (v.depart.valeurs[i] == Vrai && v.arrivee.valeurs[i] == Faux);
+            for (std::size_t i = 0; i < v.depart.drapeaux.size(); ++i)
+                retombe = retombe || (v.depart.drapeaux[i] == Vrai && v.arrivee.drapeaux[i] == Faux);
             if (retombe)
                 QVERIFY2(recommence, qPrintable(ici));
             if (recommence)
@@ -299,31 +311,58 @@ private slots:
                 QVERIFY2(Q(q.texte).contains(quiz), qPrintable(Q(q.texte)));
     }
 
+    // The hints that the puzzle rests on say what the puzzle needs.
+    void lesIndicesDisentCeQuIlFaut()
+    {
+        for (const Indice& indice : Indices) {
+            int trouvees = 0;
+            for (const auto& q : x.questions) {
+                if (q.titre != indice.titre ||
+                    (indice.reponse && q.reponse1 != indice.reponse && q.reponse2 != indice.reponse))
+                    continue;
+                ++trouvees;
+                for (const QString& mot : indice.mots)
+                    QVERIFY2(Q(q.texte).contains(mot, Qt::CaseInsensitive),
+                             qPrintable(Q(q.titre) + " without «" + mot + "»: " + Q(q.texte)));
+            }
+            QVERIFY2(trouvees > 0, indice.titre);
+        }
+    }
+
+    // Each paragraph belongs to one question: two different questions never
+    // tell the same thing.
+    void chaqueParagrapheAppartientAUneQuestion()
+    {
+        std::map<std::string, const Question*> parTexte;
+        for (const auto& q : x.questions) {
+            const auto [deja, nouveau] = parTexte.emplace(q.texte, &q);
+            QVERIFY2(nouveau, qPrintable(Q(q.titre) + " and " + Q(deja->second->titre) +
+                                         " share: " + Q(q.texte)));
+        }
+    }
+
+    // The walkthrough wins: each step's button is usable when its turn comes,
+    // its answers are all used, nobody dies, and only the last step escapes.
     void laSolutionGagne()
     {
-        RemettreAZero();
-        JoueurScripte joueur;
-        NouvellePartie();
-        for (const auto& etape : Solution) {
-            const int controle = ControleDeLaLegende(etape.legende);
-            QCOMPARE(LegendeDuBouton(controle), etape.legende);
-            QVERIFY2(joueur.boutons[controle], etape.ligne);
-            joueur.script.assign(etape.reponses.begin(), etape.reponses.end());
-            if (&etape == &Solution.back())
-                joueur.script.push_back(2); // "Recommencer", should the game be won
-            const std::size_t avant = joueur.questions.size();
-            LieuDuBouton(controle)();
-            QVERIFY2(joueur.script.empty(), etape.ligne);
-            QVERIFY2(joueur.questions.size() > avant, etape.ligne);
-            QVERIFY2(joueur.questions.back().titre != "PERDU!", etape.ligne);
-            if (&etape != &Solution.back())
-                QVERIFY2(joueur.questions.back().titre != "GAGNE!", etape.ligne);
+        const std::vector<Visite> visites = JouerLaSolution(1);
+        QCOMPARE(visites.size(), Solution.size());
+        for (std::size_t i = 0; i < visites.size(); ++i) {
+            const Visite& v = visites[i];
+            const QString ici = QString::number(Solution[i].legende);
+            const auto actifs = BoutonsActifs(v.depart);
+            QVERIFY2(std::find(actifs.begin(), actifs.end(), v.bouton) != actifs.end(),
+                     qPrintable(ici));
+            QVERIFY2(v.epuise.empty(), qPrintable(ici + ": " + Q(v.epuise)));
+            QCOMPARE(v.reponsesInutilisees, std::size_t{0});
+            QVERIFY2(!v.APose("PERDU!"), qPrintable(ici));
+            QCOMPARE(v.APose("GAGNE!"), i + 1 == visites.size());
         }
-        QCOMPARE(joueur.questions.back().titre, std::string("GAGNE!"));
-        QVERIFY(joueur.journal.size() >= 2);
-        QCOMPARE(joueur.journal[joueur.journal.size() - 2], std::string("Helico"));
-        QCOMPARE(joueur.journal.back(), std::string("? GAGNE! [Quitter|Recommencer]"));
-        RemettreAZero();
+        const auto& fin = visites.back().journal;
+        QVERIFY(fin.size() >= 3);
+        QCOMPARE(fin[fin.size() - 3], std::string("Helico"));
+        QCOMPARE(fin[fin.size() - 2], std::string("? GAGNE! [Quitter|Recommencer]"));
+        QCOMPARE(fin.back(), std::string("fin du programme"));
     }
 };
 

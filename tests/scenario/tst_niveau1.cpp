@@ -233,8 +233,8 @@ private slots:
                                Porte3, {1, 1, 2});
         QCOMPARE(Reponse, std::int16_t{2});
         QCOMPARE(Niveau, std::int16_t{1});
-        for (const char* nom : NomsDrapeaux)
-            QCOMPARE(Drapeau(nom), Faux);
+        for (const DrapeauNomme& drapeau : Drapeaux)
+            QCOMPARE(*drapeau.variable, Faux);
         QCOMPARE(v.niveauAffiche, 1);
     }
 };

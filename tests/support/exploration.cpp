@@ -14,16 +14,6 @@ namespace korvane::test {
 
 namespace {
 
-constexpr std::size_t IndiceReponse = 0, IndiceNiveau = 1, PremierDrapeau = 2;
-
-std::size_t IndiceDuDrapeau(const std::string& nom)
-{
-    for (std::size_t i = 0; i < NomsDrapeaux.size(); ++i)
-        if (nom == NomsDrapeaux[i])
-            return PremierDrapeau + i;
-    throw std::invalid_argument("no flag named " + nom);
-}
-
 auto Cle(const Question& q) { return std::tie(q.titre, q.texte, q.reponse1, q.reponse2); }
 
 } // namespace
@@ -31,22 +21,22 @@ auto Cle(const Question& q) { return std::tie(q.titre, q.texte, q.reponse1, q.re
 Etat EtatAvec(int niveau, const std::vector<std::string>& drapeaux)
 {
     Etat e;
-    e.valeurs[IndiceNiveau] = static_cast<std::int16_t>(niveau);
+    e.niveau = static_cast<std::int16_t>(niveau);
     for (const auto& nom : drapeaux)
-        e.valeurs[IndiceDuDrapeau(nom)] = Vrai;
+        e.drapeaux[IndiceDuDrapeau(nom)] = Vrai;
     return e;
 }
 
 std::vector<std::string> DrapeauxVrais(const Etat& etat)
 {
     std::vector<std::string> noms;
-    for (std::size_t i = 0; i < NomsDrapeaux.size(); ++i)
-        if (etat.valeurs[PremierDrapeau + i] != Faux)
-            noms.emplace_back(NomsDrapeaux[i]);
+    for (std::size_t i = 0; i < Drapeaux.size(); ++i)
+        if (etat.drapeaux[i] != Faux)
+            noms.emplace_back(Drapeaux[i].nom);
     return noms;
 }
 
-int NiveauDe(const Etat& etat) { return etat.valeurs[IndiceNiveau]; }
+int NiveauDe(const Etat& etat) { return etat.niveau; }
 
 const Question* Visite::Derniere() const { return questions.empty() ? nullptr : &questions.back(); }
 
@@ -59,21 +49,15 @@ bool Visite::APose(const std::string& titre) const
 std::vector<int> BoutonsActifs(const Etat& etat)
 {
     std::vector<int> boutons;
-    if (NiveauDe(etat) == 1)
-        for (int n = 1; n <= 5; ++n)
-            boutons.push_back(n);
-    else if (NiveauDe(etat) == 2)
-        for (int n = 6; n <= 12; ++n)
-            boutons.push_back(n);
+    for (const BoutonDeCarte& b : BoutonsDeCarte)
+        if (b.niveau == etat.niveau)
+            boutons.push_back(b.commande);
     return boutons;
 }
 
 Visite Jouer(const Etat& depart, int bouton, const std::vector<int>& reponses)
 {
-    const Lieu lieu = LieuDuBouton(bouton);
-    if (!lieu)
-        throw std::out_of_range("no place behind Commande" + std::to_string(bouton));
-    Visite v = Jouer(depart, lieu, reponses);
+    Visite v = Jouer(depart, LieuDuBouton(bouton), reponses);
     v.bouton = bouton;
     return v;
 }
@@ -82,10 +66,13 @@ Visite Jouer(const Etat& depart, Lieu lieu, const std::vector<int>& reponses)
 {
     Visite v;
     v.depart = depart;
-    v.depart.valeurs[IndiceReponse] = 0;
+    v.depart.reponse = 0;
     v.reponses = reponses;
 
     JoueurScripte joueur;
+    // The end of the program does not stop the scene here: whatever a scene
+    // would do after it shows in the journal.
+    joueur.terminerLance = false;
     v.depart.Ecrire();
     AfficherNiveau(); // the map as it stands when the player clicks
     joueur.Noter();
@@ -94,14 +81,15 @@ Visite Jouer(const Etat& depart, Lieu lieu, const std::vector<int>& reponses)
 
     try {
         lieu();
-        joueur.Noter();
-    } catch (const FinDuProgramme&) {
-        v.finDuProgramme = true;
+    } catch (const ScriptEpuise& e) {
+        v.epuise = e.what();
     }
+    joueur.Noter();
+    v.finDuProgramme = joueur.terminaisons > 0;
     v.journal = std::move(joueur.journal);
     v.questions = std::move(joueur.questions);
     v.arrivee = Etat::Lire();
-    v.arrivee.valeurs[IndiceReponse] = 0;
+    v.arrivee.reponse = 0;
     v.niveauAffiche = joueur.NiveauAffiche();
     v.tableauVisible = joueur.tableauVisible;
     v.reponsesInutilisees = joueur.script.size();
@@ -118,7 +106,7 @@ Exploration Explorer()
         x.nouvellePartie = Etat::Lire();
     }
 
-    std::set<std::array<std::int16_t, 14>> connus{x.nouvellePartie.valeurs};
+    std::set<Etat> connus{x.nouvellePartie};
     std::set<std::tuple<std::string, std::string, std::string, std::string>> vues;
     x.etats.push_back(x.nouvellePartie);
     x.profondeurs.push_back(0);
@@ -134,10 +122,8 @@ Exploration Explorer()
             while (!aEssayer.empty()) {
                 std::vector<int> reponses = std::move(aEssayer.front());
                 aEssayer.pop_front();
-                Visite v;
-                try {
-                    v = Jouer(depart, bouton, reponses);
-                } catch (const ScriptEpuise&) {
+                Visite v = Jouer(depart, bouton, reponses);
+                if (!v.epuise.empty()) {
                     for (int r : {1, 2}) {
                         auto suite = reponses;
                         suite.push_back(r);
@@ -148,7 +134,7 @@ Exploration Explorer()
                 for (const auto& q : v.questions)
                     if (vues.insert(Cle(q)).second)
                         x.questions.push_back(q);
-                if (!v.finDuProgramme && connus.insert(v.arrivee.valeurs).second) {
+                if (!v.finDuProgramme && connus.insert(v.arrivee).second) {
                     x.etats.push_back(v.arrivee);
                     x.profondeurs.push_back(profondeur + 1);
                 }

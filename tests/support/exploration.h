@@ -31,6 +31,7 @@ struct Visite {
     std::vector<std::string> journal;    // what the player saw, flag changes included
     std::vector<Question> questions;     // the questions asked, in order
     bool finDuProgramme = false;         // "Quitter": the program ended
+    std::string epuise;                  // the question the answers ran out at, if they did
     Etat arrivee;                        // the state afterwards (Reponse set to 0)
     int niveauAffiche = 0;               // the level the map shows afterwards
     bool tableauVisible = false;         // the painting still on view afterwards
@@ -43,8 +44,10 @@ struct Visite {
 };
 
 // Plays the place behind Commande<bouton> from `depart` (with the map showing
-// its level), answering the two-answer questions with `reponses`. Throws
-// ScriptEpuise when the answers run out. The globals keep what the scene left.
+// its level), answering the two-answer questions with `reponses`; where they
+// run out the scene stops and `epuise` names the question. The end of the
+// program is noted and the scene goes on, so that nothing after it goes
+// unseen. The globals keep what the scene left.
 Visite Jouer(const Etat& depart, int bouton, const std::vector<int>& reponses);
 
 // The same with the place itself (the visit's bouton is then 0).

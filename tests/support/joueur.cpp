@@ -6,44 +6,30 @@
 
 namespace korvane::test {
 
-namespace {
-
-std::array<std::int16_t*, 14> globales()
+std::size_t IndiceDuDrapeau(const std::string& nom)
 {
-    return {&Reponse,      &Niveau,        &CarteMagnetique, &Vitamines, &RegleQuiz,
-            &SphinxVisite, &DragonDerange, &Propulseur,      &Cle,       &EntrepotVisite,
-            &Corde,        &PontTraverse,  &Sonnette,        &Tablettes};
-}
-
-} // namespace
-
-const std::array<const char*, 12> NomsDrapeaux = {
-    "CarteMagnetique", "Vitamines",    "RegleQuiz", "SphinxVisite",
-    "DragonDerange",   "Propulseur",   "Cle",       "EntrepotVisite",
-    "Corde",           "PontTraverse", "Sonnette",  "Tablettes"};
-
-std::int16_t& Drapeau(const std::string& nom)
-{
-    for (std::size_t i = 0; i < NomsDrapeaux.size(); ++i)
-        if (nom == NomsDrapeaux[i])
-            return *globales()[i + 2];
+    for (std::size_t i = 0; i < Drapeaux.size(); ++i)
+        if (nom == Drapeaux[i].nom)
+            return i;
     throw std::invalid_argument("no flag named " + nom);
 }
 
 Etat Etat::Lire()
 {
     Etat e;
-    auto g = globales();
-    for (std::size_t i = 0; i < g.size(); ++i)
-        e.valeurs[i] = *g[i];
+    e.reponse = Reponse;
+    e.niveau = Niveau;
+    for (std::size_t i = 0; i < Drapeaux.size(); ++i)
+        e.drapeaux[i] = *Drapeaux[i].variable;
     return e;
 }
 
 void Etat::Ecrire() const
 {
-    auto g = globales();
-    for (std::size_t i = 0; i < g.size(); ++i)
-        *g[i] = valeurs[i];
+    Reponse = reponse;
+    Niveau = niveau;
+    for (std::size_t i = 0; i < Drapeaux.size(); ++i)
+        *Drapeaux[i].variable = drapeaux[i];
 }
 
 void RemettreAZero() { Etat{}.Ecrire(); }
@@ -55,10 +41,10 @@ JoueurScripte::~JoueurScripte() { InstallerEcran(nullptr); }
 void JoueurScripte::Noter()
 {
     const Etat maintenant = Etat::Lire();
-    for (std::size_t i = 0; i < NomsDrapeaux.size(); ++i) {
-        const auto avant = vu_.valeurs[i + 2], apres = maintenant.valeurs[i + 2];
+    for (std::size_t i = 0; i < Drapeaux.size(); ++i) {
+        const auto avant = vu_.drapeaux[i], apres = maintenant.drapeaux[i];
         if (avant != apres)
-            journal.push_back((apres ? "+" : "-") + std::string(NomsDrapeaux[i]));
+            journal.push_back((apres ? "+" : "-") + std::string(Drapeaux[i].nom));
     }
     vu_ = maintenant;
     const int niveau = NiveauAffiche();
@@ -77,10 +63,9 @@ void JoueurScripte::Ecrire(std::string ligne)
 int JoueurScripte::NiveauAffiche() const
 {
     bool un = true, deux = true;
-    for (int n = 1; n <= 12; ++n) {
-        const bool duPremier = n <= 5;
-        un = un && boutons[n] == duPremier;
-        deux = deux && boutons[n] == !duPremier;
+    for (const BoutonDeCarte& b : BoutonsDeCarte) {
+        un = un && boutons[b.commande] == (b.niveau == 1);
+        deux = deux && boutons[b.commande] == (b.niveau == 2);
     }
     return un ? 1 : deux ? 2 : 0;
 }

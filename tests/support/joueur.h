@@ -31,17 +31,18 @@ struct ScriptEpuise : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The fourteen globals, for saving and restoring a whole state.
+// The fourteen globals, for saving and restoring a whole state; the flags in
+// the order of the engine's Drapeaux.
 struct Etat {
-    std::array<std::int16_t, 14> valeurs{};
+    std::int16_t reponse = 0, niveau = 0;
+    std::array<std::int16_t, 12> drapeaux{};
     static Etat Lire();
     void Ecrire() const;
-    bool operator==(const Etat&) const = default;
+    auto operator<=>(const Etat&) const = default;
 };
 
-// The names of the twelve flags, in declaration order, and access by name.
-extern const std::array<const char*, 12> NomsDrapeaux;
-std::int16_t& Drapeau(const std::string& nom);
+// The place of a progress flag in the engine's Drapeaux, by its name.
+std::size_t IndiceDuDrapeau(const std::string& nom);
 
 class JoueurScripte : public Ecran {
 public:

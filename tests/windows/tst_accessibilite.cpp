@@ -114,11 +114,8 @@ private slots:
         QTest::addColumn<int>("controle");
         QTest::addColumn<QString>("legende");
         QTest::addColumn<int>("niveau");
-        for (int legende = 1; legende <= 12; ++legende) {
-            const int controle = legende <= 5 ? legende : 18 - legende;
-            QTest::addRow("%d", legende)
-                << controle << QString::number(legende) << (legende <= 5 ? 1 : 2);
-        }
+        for (const BoutonDeCarte& b : BoutonsDeCarte)
+            QTest::addRow("%d", b.legende) << b.commande << QString::number(b.legende) << b.niveau;
     }
 
     // Each button reads as its caption, says which floor it is on, and is

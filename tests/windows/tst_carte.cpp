@@ -33,8 +33,8 @@ class TestCarte : public QObject {
     {
         Niveau = 2;
         AfficherNiveau();
-        for (const char* nom : NomsDrapeaux)
-            Drapeau(nom) = Vrai;
+        for (const DrapeauNomme& drapeau : Drapeaux)
+            *drapeau.variable = Vrai;
     }
 
     static QWidgetList Visibles()
@@ -68,9 +68,9 @@ private slots:
         Carte& carte = ecran.fenetre<Carte>();
         QVERIFY(carte.isVisible());
         QVERIFY(!carte.isModal());
-        for (int n = 1; n <= 12; ++n) {
-            QVERIFY(carte.Commande(n)->isVisible());
-            QCOMPARE(carte.Commande(n)->isEnabled(), n <= 5);
+        for (const BoutonDeCarte& b : BoutonsDeCarte) {
+            QVERIFY(carte.Commande(b.commande)->isVisible());
+            QCOMPARE(carte.Commande(b.commande)->isEnabled(), b.niveau == 1);
         }
     }
 
@@ -226,11 +226,11 @@ private slots:
         QTest::keyClick(&carte, Qt::Key_R, Qt::ControlModifier);
         QTRY_VERIFY(pilote.fini());
         QCOMPARE(Niveau, std::int16_t(ok ? 1 : 2));
-        for (const char* nom : NomsDrapeaux)
-            QCOMPARE(Drapeau(nom), ok ? Faux : Vrai);
+        for (const DrapeauNomme& drapeau : Drapeaux)
+            QCOMPARE(*drapeau.variable, ok ? Faux : Vrai);
         QCOMPARE(Reponse, std::int16_t(2));
-        for (int n = 1; n <= 12; ++n)
-            QCOMPARE(carte.Commande(n)->isEnabled(), (n <= 5) == ok);
+        for (const BoutonDeCarte& b : BoutonsDeCarte)
+            QCOMPARE(carte.Commande(b.commande)->isEnabled(), (b.niveau == 1) == ok);
         QCOMPARE(carte.pos(), ou);
         QVERIFY(!Construite<Intro>());
     }

@@ -14,8 +14,8 @@
 #include "frm2.h"
 #include "intro.h"
 #include "joueur.h"
-#include "lieux.h"
 #include "pilote.h"
+#include "solution.h"
 
 #include <QMenu>
 #include <QTest>
@@ -27,37 +27,16 @@ using namespace korvane::test;
 
 namespace {
 
-// The walkthrough: a map caption and the answers to the two-answer questions
-// of its scene (1 the left button, 2 the right one).
-struct Etape {
-    int legende;
-    std::vector<int> reponses;
-};
-
-const std::vector<Etape> Solution = {
-    {1, {1}},  {2, {1, 2}}, {3, {1, 1, 1}}, {4, {1}},        {5, {1, 1, 2, 2}},
-    {11, {1}}, {10, {1}},   {9, {1}},       {12, {1, 2, 2}}, {7, {1, 1, 1}}, // then "Quitter"
-};
-
-int ControleDeLaLegende(int legende) { return legende <= 5 ? legende : 18 - legende; }
-
-// What the scripted player sees on the same path: its questions and pictures.
+// What the scripted player sees on the winning path, to "GAGNE!" and
+// "Quitter": its questions and pictures.
 QStringList CeQuOnDoitVoir()
 {
-    RemettreAZero();
-    JoueurScripte joueur;
-    joueur.terminerLance = false;
-    NouvellePartie();
-    for (const Etape& e : Solution) {
-        joueur.script.assign(e.reponses.begin(), e.reponses.end());
-        LieuDuBouton(ControleDeLaLegende(e.legende))();
-    }
     QStringList vu;
-    for (const std::string& ligne : joueur.journal)
-        if (ligne.rfind("? ", 0) == 0 || ligne == "Objets" || ligne == "Choix" || ligne == "fou" ||
-            ligne == "Helico")
-            vu << QString::fromStdString(ligne);
-    RemettreAZero();
+    for (const Visite& v : JouerLaSolution(1))
+        for (const Vue& f : Fenetres(v))
+            vu << QString::fromStdString(f.EstUneImage() ? f.titre
+                                                         : "? " + f.titre + " [" + f.reponse1 +
+                                                               "|" + f.reponse2 + "]");
     return vu;
 }
 
@@ -195,6 +174,7 @@ private slots:
         QCOMPARE(attendu.back(), QString("? GAGNE! [Quitter|Recommencer]"));
         for (const Etape& e : Solution)
             reponses.insert(reponses.end(), e.reponses.begin(), e.reponses.end());
+        reponses.push_back(1); // "Quitter"
 
         EcranDeTest ecran;
         Pilote pilote;

@@ -12,13 +12,17 @@
 #include "mesure.h"
 #include "noms.h"
 #include "pilote.h"
+#include "solution.h"
 #include "soluce.h"
 #include "twips.h"
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -118,6 +122,41 @@ private slots:
         QCOMPARE(place.lignes, nom == "Etiquette5" ? 2 : 1);
     }
 
+    // The lines tell the path that wins, in the order to play it: each names
+    // the button of its step and as many answers as that step's questions
+    // want, and an answer quoted is the one to give.
+    void lesLignesDisentLaSolution()
+    {
+        const std::vector<Visite> visites = JouerLaSolution(1);
+        EcranDeTest ecran;
+        Soluce s(nullptr);
+        QList<QLabel*> lignes = s.findChildren<QLabel*>();
+        std::sort(lignes.begin(), lignes.end(),
+                  [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+        QCOMPARE(std::size_t(lignes.size()), Solution.size());
+        static const QRegularExpression citee("\"([^\"]+)\"");
+        for (std::size_t i = 0; i < Solution.size(); ++i) {
+            const QString texte = lignes[i]->text();
+            const qsizetype deuxPoints = texte.indexOf(": ");
+            QCOMPARE(texte.left(deuxPoints), QString::number(Solution[i].legende));
+            QStringList actions;
+            for (const QString& action : texte.mid(deuxPoints + 2).split("; "))
+                actions << action.split(" puis ");
+            QStringList donnees; // the answers given on the way, the outcome's aside
+            for (const Vue& f : Fenetres(visites[i]))
+                if (!f.EstUneImage() && !f.reponse1.empty() && f.titre != "GAGNE!")
+                    donnees << QString::fromStdString(f.choisie);
+            QVERIFY2(actions.size() == donnees.size(),
+                     qPrintable(texte + " / " + donnees.join(", ")));
+            for (qsizetype k = 0; k < actions.size(); ++k) {
+                const QRegularExpressionMatch m = citee.match(actions[k]);
+                if (m.hasMatch())
+                    QVERIFY2(donnees[k].contains(m.captured(1), Qt::CaseInsensitive),
+                             qPrintable(texte + " / " + donnees[k]));
+            }
+        }
+    }
+
     // "&Informations" opens the window over the map, changing nothing in the
     // game; the double-click opens the walkthrough, again and again; a single
     // click does not.
@@ -169,8 +208,8 @@ private slots:
         QTRY_VERIFY(pilote.fini());
         QVERIFY(carte.frm1().isHidden());
         QCOMPARE(Etat::Lire(), avant);
-        for (int n = 1; n <= 12; ++n)
-            QCOMPARE(carte.Commande(n)->isEnabled(), n > 5);
+        for (const BoutonDeCarte& b : BoutonsDeCarte)
+            QCOMPARE(carte.Commande(b.commande)->isEnabled(), b.niveau == 2);
         QCOMPARE(pilote.vues, QStringList({"Copyrights", "Solution...", "Copyrights", "Solution...",
                                            "Copyrights"}));
     }

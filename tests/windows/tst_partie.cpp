@@ -12,6 +12,7 @@
 #include "intro.h"
 #include "joueur.h"
 #include "pilote.h"
+#include "solution.h"
 
 #include <QTest>
 
@@ -33,56 +34,27 @@ struct Coup {
     QList<Attendue> fenetres;
 };
 
-const QList<Coup> Victoire = {
-    {"1", {{"Porte 1", "Vous entrez"}, {"Pièce 1", "Vous sortez de la pièce"}, {"fou", ""}}},
-    {"2",
-     {{"Porte 2", "Vous entrez"},
-      {"Pièce 2: Dans l'antre du sphinx", "Un autre..."},
-      {"OUF!", "Vous sortez"},
-      {"fou", ""}}},
-    {"3",
-     {{"Porte 3", "Courageusement vous entrez"},
-      {"La grotte du dragon", "Vous avancez"},
-      {"Près du dragon", "Vous la prenez"},
-      {"Objets", ""}}},
-    {"4",
-     {{"Porte 4", "Vous entrez"}, {"L'infirmerie", "Vous sortez de la pièce"}, {"Objets", ""}}},
-    {"5",
-     {{"Echelle 1", "Vous grimpez"},
-      {"Arrivé!", "Vous la réparez"},
-      {"Bricolage...", "On continue"},
-      {"Superbe!", "Picassiette"},
-      {"Non?", "Euh... non!"},
-      {"Bravo!", "On continue"},
-      {"Objets", ""},
-      {"Choix", ""}}},
-    {"11",
-     {{"Porte 8", "Vous frappez"}, {"La vieille sorcière", "Vous vous en allez"}, {"Objets", ""}}},
-    {"10",
-     {{"Escalier 2", "Vous gravissez cet escalier"},
-      {"Quincaillerie", "Vous allez ailleurs"},
-      {"Objets", ""}}},
-    {"9", {{"Porte 7", "Vous essayez"}, {"Cadeau...", "Vous allez voir ailleurs"}, {"Objets", ""}}},
-    {"12",
-     {{"Echelle 2", "Vous grimpez"},
-      {"Pièce 9", "Vous sortez par le trou"},
-      {"Pont", "Vous avancez"},
-      {"Pont", "Vous allez ailleurs"},
-      {"Objets", ""}}},
-    {"7",
-     {{"Porte 6", "Vous entrez"},
-      {"Objets", ""},
-      {"Entrepôt", "Vous essayez de l'atteindre"},
-      {"Bricolage", "Oups..."},
-      {"Helico", ""},
-      {"GAGNE!", "Quitter"}}},
-};
+// The winning path, to "GAGNE!" and "Quitter": each step's button and the
+// windows the scripted player saw on it.
+QList<Coup> Victoire()
+{
+    QList<Coup> coups;
+    for (const Visite& v : JouerLaSolution(1)) {
+        Coup coup{QString::number(BoutonDuControle(v.bouton).legende), {}};
+        for (const Vue& f : Fenetres(v))
+            coup.fenetres.append(
+                {QString::fromStdString(f.titre), QString::fromStdString(f.choisie)});
+        coups << coup;
+    }
+    return coups;
+}
 
 } // namespace
 
 class TestPartie : public QObject {
     Q_OBJECT
 
+    QList<Coup> victoire_;
     EcranDeTest* ecran_ = nullptr;
     Pilote* pilote_ = nullptr;
     int geste_ = 0; // alternates mouse and keyboard
@@ -152,6 +124,9 @@ class TestPartie : public QObject {
     }
 
 private slots:
+    // Played with the scripted player, before the real windows take the screen.
+    void initTestCase() { victoire_ = Victoire(); }
+
     void init()
     {
         RemettreAZero();
@@ -168,8 +143,10 @@ private slots:
 
     void victoire()
     {
+        QCOMPARE(victoire_.size(), qsizetype(10));
+        QCOMPARE(victoire_.back().fenetres.back().titre, QString("GAGNE!"));
         Demarrer();
-        for (const Coup& coup : Victoire) {
+        for (const Coup& coup : victoire_) {
             Jouer(coup);
             if (QTest::currentTestFailed())
                 return;
@@ -182,8 +159,9 @@ private slots:
     // A death, "Recommencer", and the first door plays as in a fresh game.
     void mortPuisRecommencer()
     {
+        const Coup porte1 = victoire_.front();
         Demarrer();
-        Jouer(Victoire[0]); // the quiz rule: door 1 is shut from now on
+        Jouer(porte1); // the quiz rule: door 1 is shut from now on
         Jouer({"1", {{"Porte 1", "Vous passez votre chemin"}}});
         Jouer({"3",
                {{"Porte 3", "Courageusement vous entrez"},
@@ -196,7 +174,7 @@ private slots:
         QCOMPARE(ecran_->fins, 0);
         QCOMPARE(Niveau, std::int16_t(1));
         Jouer({"1", {{"Porte 1", "Vous continuez de marcher"}}});
-        Jouer(Victoire[0]);
+        Jouer(porte1);
         QCOMPARE(RegleQuiz, Vrai);
         QCOMPARE(DragonDerange, Faux);
     }

@@ -302,10 +302,10 @@ private:
     // What must hold between any two events.
     void Verifier()
     {
-        for (const char* nom : NomsDrapeaux) {
-            const std::int16_t d = Drapeau(nom);
+        for (const DrapeauNomme& drapeau : Drapeaux) {
+            const std::int16_t d = *drapeau.variable;
             if (d != Faux && d != Vrai)
-                return Echouer(QString("flag %1 is %2").arg(nom).arg(d));
+                return Echouer(QString("flag %1 is %2").arg(drapeau.nom).arg(d));
         }
         Carte* carte = CarteChargee();
         if (!carte) {
@@ -320,9 +320,10 @@ private:
         }
         if (Niveau != 1 && Niveau != 2)
             return Echouer(QString("Niveau is %1").arg(Niveau));
-        for (int n = 1; n <= 12; ++n)
-            if (carte->Commande(n)->isEnabled() != (Niveau == 1 ? n <= 5 : n >= 6))
-                return Echouer(QString("Commande%1 does not match level %2").arg(n).arg(Niveau));
+        for (const BoutonDeCarte& b : BoutonsDeCarte)
+            if (carte->Commande(b.commande)->isEnabled() != (b.niveau == Niveau))
+                return Echouer(
+                    QString("Commande%1 does not match level %2").arg(b.commande).arg(Niveau));
 
         // The modal windows up: one, or the walkthrough over the information.
         QList<QWidget*> modales;
