@@ -12,8 +12,8 @@ inline constexpr std::int16_t Faux = 0;
 inline constexpr std::int16_t Vrai = -1;
 
 // The whole state of the game: fourteen integers that live for one run.
-inline std::int16_t Reponse = 0;           // the last answer: 1 left button, 2 right button
-inline std::int16_t Niveau = 0;            // the level whose map buttons are enabled: 1 or 2
+inline std::int16_t Reponse = 0;            // the last answer: 1 left button, 2 right button
+inline std::int16_t Niveau = 0;             // the level whose map buttons are enabled: 1 or 2
 inline std::int16_t CarteMagnetique = Faux; // the card from the dragon's cave
 inline std::int16_t Vitamines = Faux;       // the agility vitamins from the infirmary
 inline std::int16_t RegleQuiz = Faux;       // the voice behind door 1 told the quiz rule
@@ -58,20 +58,9 @@ struct BoutonDeCarte {
 // The twelve map buttons in the order the level procedures set them. Above
 // level one the captions run against the control names: "12" is Commande6
 // and "6" is Commande12.
-inline constexpr std::array<BoutonDeCarte, 12> BoutonsDeCarte = {{
-    {1, 1, 1},
-    {2, 2, 1},
-    {3, 3, 1},
-    {4, 4, 1},
-    {5, 5, 1},
-    {6, 12, 2},
-    {7, 11, 2},
-    {8, 10, 2},
-    {9, 9, 2},
-    {10, 8, 2},
-    {11, 7, 2},
-    {12, 6, 2},
-}};
+inline constexpr BoutonDeCarte BoutonsDeCarte[] = {{1, 1, 1}, {2, 2, 1},  {3, 3, 1},  {4, 4, 1},
+                                                   {5, 5, 1}, {6, 12, 2}, {7, 11, 2}, {8, 10, 2},
+                                                   {9, 9, 2}, {10, 8, 2}, {11, 7, 2}, {12, 6, 2}};
 
 // The map button named Commande<commande>, or the one with this caption
 // (1 to 12 both).

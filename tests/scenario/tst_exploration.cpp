@@ -179,7 +179,8 @@ private slots:
             const bool recommence = derniere && EstUneIssue(*derniere);
             bool retombe = false;
             for (std::size_t i = 0; i < v.depart.drapeaux.size(); ++i)
-                retombe = retombe || (v.depart.drapeaux[i] == Vrai && v.arrivee.drapeaux[i] == Faux);
+                retombe =
+                    retombe || (v.depart.drapeaux[i] == Vrai && v.arrivee.drapeaux[i] == Faux);
             if (retombe)
                 QVERIFY2(recommence, qPrintable(ici));
             if (recommence)
@@ -317,8 +318,8 @@ private slots:
         for (const Indice& indice : Indices) {
             int trouvees = 0;
             for (const auto& q : x.questions) {
-                if (q.titre != indice.titre ||
-                    (indice.reponse && q.reponse1 != indice.reponse && q.reponse2 != indice.reponse))
+                if (q.titre != indice.titre || (indice.reponse && q.reponse1 != indice.reponse &&
+                                                q.reponse2 != indice.reponse))
                     continue;
                 ++trouvees;
                 for (const QString& mot : indice.mots)

@@ -7,16 +7,16 @@
 namespace korvane::test {
 
 const std::vector<Etape> Solution = {
-    {1, {1}},           // "Vous entrez": the quiz rule
-    {2, {1, 2}},        // "Vous entrez", "Un autre..."
-    {3, {1, 1, 1}},     // in, on, "Vous la prenez": the card
-    {4, {1}},           // "Vous entrez": the vitamins
-    {5, {1, 1, 2, 2}},  // up, "Vous la réparez", the pun, "Euh... non!": the key
-    {11, {1}},          // "Vous frappez": the tablets
-    {10, {1}},          // "Vous gravissez cet escalier": the doorbell
-    {9, {1}},           // "Vous essayez": the rope
-    {12, {1, 2, 2}},    // up, "Vous sortez par le trou", "Vous avancez": the bridge
-    {7, {1, 1}},        // "Vous entrez", "Vous essayez de l'atteindre": the roof
+    {1, {1}},          // "Vous entrez": the quiz rule
+    {2, {1, 2}},       // "Vous entrez", "Un autre..."
+    {3, {1, 1, 1}},    // in, on, "Vous la prenez": the card
+    {4, {1}},          // "Vous entrez": the vitamins
+    {5, {1, 1, 2, 2}}, // up, "Vous la réparez", the pun, "Euh... non!": the key
+    {11, {1}},         // "Vous frappez": the tablets
+    {10, {1}},         // "Vous gravissez cet escalier": the doorbell
+    {9, {1}},          // "Vous essayez": the rope
+    {12, {1, 2, 2}},   // up, "Vous sortez par le trou", "Vous avancez": the bridge
+    {7, {1, 1}},       // "Vous entrez", "Vous essayez de l'atteindre": the roof
 };
 
 std::vector<Visite> JouerLaSolution(int fin)
@@ -51,7 +51,9 @@ std::vector<Vue> Fenetres(const Visite& visite)
             if (!q.reponse1.empty())
                 r = reponse < visite.reponses.size() ? visite.reponses[reponse++] : 0;
             vues.push_back({q.titre, q.reponse1, q.reponse2,
-                            r == 1 ? q.reponse1 : r == 2 ? q.reponse2 : std::string()});
+                            r == 1   ? q.reponse1
+                            : r == 2 ? q.reponse2
+                                     : std::string()});
         } else if (ligne == "Objets" || ligne == "Choix" || ligne == "fou" || ligne == "Helico") {
             vues.push_back({ligne, {}, {}, {}});
         }

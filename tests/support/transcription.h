@@ -58,7 +58,8 @@ inline void Verifier(Lieu lieu, int niveau)
     QFETCH(int, niveauApres);
 
     const Visite v = Jouer(EtatAvec(niveau, Noms(avant)), lieu, {script.begin(), script.end()});
-    QVERIFY2(v.epuise.empty(), qPrintable("the script ran out at " + QString::fromStdString(v.epuise)));
+    QVERIFY2(v.epuise.empty(),
+             qPrintable("the script ran out at " + QString::fromStdString(v.epuise)));
     QCOMPARE(Lignes(v.journal), journal);
     QCOMPARE(v.reponsesInutilisees, std::size_t{0});
     QCOMPARE(v.finDuProgramme, !journal.isEmpty() && journal.last() == Fin);

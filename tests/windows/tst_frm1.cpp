@@ -12,8 +12,8 @@
 #include "mesure.h"
 #include "noms.h"
 #include "pilote.h"
-#include "solution.h"
 #include "soluce.h"
+#include "solution.h"
 #include "twips.h"
 
 #include <QLabel>
