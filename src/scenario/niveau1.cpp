@@ -20,9 +20,11 @@ void Porte1()
                       "Vous entrez", "Vous continuez de marcher");
         if (Reponse == 1) {
             PoserQuestion("Pièce 1",
-                          "Il fait noir comme dans un four. Soudain, une voix caverneuse "
-                          "résonne: «Retiens bien ceci: au Quiz des Cancres, il faut toujours "
-                          "donner la mauvaise réponse!» Puis plus rien, le silence.",
+                          std::string("Il fait noir comme dans un four. Soudain, une voix "
+                                      "caverneuse résonne: «Retiens bien ceci: au ") +
+                              JeuTelevise +
+                              ", il faut toujours donner la mauvaise réponse!» Puis plus rien, "
+                              "le silence.",
                           "", "Vous sortez de la pièce");
             RegleQuiz = Vrai;
             ecran().MontrerImage(Image::Fou);
@@ -54,9 +56,11 @@ void Porte2()
             if (Reponse == 1) {
                 if (RegleQuiz) {
                     QuestionDeFin("PERDU!",
-                                  "Bonne réponse... hélas! Derrière la porte 1, la voix ne vous "
-                                  "avait-elle pas dit qu'au Quiz des Cancres il faut toujours "
-                                  "répondre faux? Le sphinx ne fait de vous qu'une bouchée.");
+                                  std::string("Bonne réponse... hélas! Derrière la porte 1, la "
+                                              "voix ne vous avait-elle pas dit qu'au ") +
+                                      JeuTelevise +
+                                      " il faut toujours répondre faux? Le sphinx ne fait de vous "
+                                      "qu'une bouchée.");
                 } else {
                     PoserQuestion("GLUPS!",
                                   "«Balivernes!» rugit le sphinx en montrant les crocs. «Quelle "
@@ -206,12 +210,14 @@ void Echelle1()
                               Peintre, PeintreDuTableau);
                 if (Reponse == 1) {
                     PoserQuestion("Erreur!",
-                                  "Un Picasso, ici? Impossible! Un tableau pareil coûterait bien "
-                                  "trop cher pour qu'on l'accroche dans un couloir.",
+                                  std::string("Un ") + Peintre +
+                                      ", ici? Impossible! Un tableau pareil coûterait bien trop "
+                                      "cher pour qu'on l'accroche dans une pièce comme celle-ci.",
                                   "", "On continue");
                 } else {
                     PoserQuestion("Non?",
-                                  "Vous êtes vraiment sûr que ce tableau est de Picassiette?",
+                                  std::string("Vous êtes vraiment sûr que ce tableau est de ") +
+                                      PeintreDuTableau + "?",
                                   "Oui, évidemment!", "Euh... non!");
                     if (Reponse == 1) {
                         PoserQuestion(
@@ -222,17 +228,20 @@ void Echelle1()
                     } else {
                         if (RegleQuiz) {
                             PoserQuestion("Bravo!",
-                                          "Bravo! Vous vous êtes souvenu qu'au Quiz des Cancres "
-                                          "il faut répondre faux. En cherchant la signature du "
-                                          "peintre, vous découvrez une clé cachée derrière la "
-                                          "toile. Vous la prenez.",
+                                          std::string("Bravo! Vous vous êtes souvenu qu'au ") +
+                                              JeuTelevise +
+                                              " il faut répondre faux. En cherchant la signature "
+                                              "du peintre, vous découvrez une clé cachée derrière "
+                                              "la toile. Vous la prenez.",
                                           "", "On continue");
                             Cle = Vrai;
                             ecran().MontrerImage(Image::Objets);
                         } else {
                             PoserQuestion("Ah bon?",
-                                          "Ah bon? Pourtant ce tableau ne peut être que de "
-                                          "Picassiette: c'est écrit en bas de la toile!",
+                                          std::string("Ah bon? Pourtant ce tableau ne peut être "
+                                                      "que de ") +
+                                              PeintreDuTableau +
+                                              ": c'est écrit en bas de la toile!",
                                           "", "On continue");
                         }
                     }

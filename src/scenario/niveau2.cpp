@@ -38,7 +38,7 @@ void Porte6()
 {
     if (Cle) {
         PoserQuestion("Porte 6",
-                      "La porte est fermée à clé, mais la clé trouvée derrière le tableau "
+                      "La porte est verrouillée, mais la clé trouvée derrière le tableau "
                       "semble justement faite pour cette serrure.",
                       "Vous entrez", "Vous continuez de marcher");
         if (Reponse == 1) {
@@ -76,7 +76,8 @@ void Porte6()
                             PoserQuestion(
                                 "Dommage...",
                                 "Votre propulseur se déclenche, mais il ne fait que vous "
-                                "ramener en bas, au premier niveau. Tout est à refaire...",
+                                "ramener en bas, au premier niveau. Vous gardez tout ce que "
+                                "vous avez trouvé: il ne vous reste qu'à remonter...",
                                 "", "Tant pis");
                             // Back on level one, without the picture of the way down.
                             Niveau = 1;
