@@ -10,8 +10,8 @@ namespace korvane {
 Fou::Fou(QWidget* parent)
     : FenetreImage(parent, Twips(3990, 3255), Blanc, ":/pictures/fou.svg",
                    "En gros plan sur un fond gris clair, le héros, un entonnoir sur la tête, un "
-                   "œil énorme et injecté de sang, la bouche pleine d'eau, crie dans une bulle : "
-                   "« GARGL ! GLOUGLOU BLBLBL ! »")
+                   "œil énorme et injecté de sang, la bouche pleine d'eau, crie dans une bulle: "
+                   "«GARGL! GLOUGLOU BLBLBL!»")
 {
     setObjectName("fou");
     setAccessibleName("Le fou");

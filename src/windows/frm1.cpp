@@ -39,8 +39,8 @@ Frm1::Frm1(QWidget* parent)
     Dessin1->setAccessibleName("Dessin");
     Dessin1->setAccessibleDescription(
         "Sur un fond violet, un grand extraterrestre vert à antennes demande dans une grande "
-        "bulle : « Pour aller sur Mars, s'il vous plaît ? », puis ajoute « Blurp zog gnik ! ». "
-        "En bas à droite, le petit héros en casquette rouge répond : « Euh... »");
+        "bulle: «Pour aller sur Mars, s'il vous plaît?», puis ajoute «Blurp zog gnik!». "
+        "En bas à droite, le petit héros en casquette rouge répond: «Euh...»");
     connect(Dessin1, &Dessin::doubleClic, this, &Frm1::MontrerSoluce);
 
     auto* Etiquette1 = new QLabel(QString::fromUtf8(TexteInformations), this);

@@ -27,9 +27,9 @@ Frm2::Frm2(QWidget* parent)
     Image1->setFocusPolicy(Qt::TabFocus);
     Image1->setAccessibleName("Tableau");
     Image1->setAccessibleDescription(
-        QString("Un tableau dans un cadre de bois sculpté : sur un fond orange, un visage vert "
+        QString("Un tableau dans un cadre de bois sculpté: sur un fond orange, un visage vert "
                 "à un seul œil bleu, coiffé d'un chapeau pointu jaune, avec un nœud papillon "
-                "rouge. Il est signé « %1 » en bas à droite.")
+                "rouge. Il est signé «%1» en bas à droite.")
             .arg(QString::fromUtf8(PeintreDuTableau)));
     Image1->hide();
 

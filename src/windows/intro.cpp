@@ -18,7 +18,7 @@ Intro::Intro(QWidget* parent)
     setObjectName("intro");
     setWindowTitle("KORVANE");
     setAccessibleName("KORVANE");
-    setAccessibleDescription("Introduction du jeu. Appuyez sur « C'est parti! » pour commencer.");
+    setAccessibleDescription("Introduction du jeu. Appuyez sur «C'est parti!» pour commencer.");
 
     auto* Dessin1 = new Dessin(":/pictures/intro.svg", Dessin::Taille::Etiree,
                                Twips(1680, 2400, 5535, 2175), this);
@@ -27,8 +27,8 @@ Intro::Intro(QWidget* parent)
     Dessin1->setAccessibleName("Dessin");
     Dessin1->setAccessibleDescription(
         "Une pièce grise et nue, une porte fermée à gauche. À droite, le héros, une petite "
-        "boule beige allongée par terre, se demande dans une bulle : « Quelle porte prendre ? "
-        "Question délicate... »");
+        "boule beige allongée par terre, se demande dans une bulle: «Quelle porte prendre? "
+        "Question délicate...»");
 
     Bande(Twips(-105, 5160, 7695, 135));
 

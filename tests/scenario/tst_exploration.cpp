@@ -8,6 +8,7 @@
 #include "joueur.h"
 #include "lieux.h"
 #include "noms.h"
+#include "ponctuation.h"
 #include "solution.h"
 
 #include <QRegularExpression>
@@ -267,6 +268,7 @@ private slots:
             for (const QString& s : {titre, texte, Q(q.reponse1), Q(q.reponse2)}) {
                 QVERIFY2(s == s.trimmed(), qPrintable(titre + ": «" + s + "»"));
                 QVERIFY2(!s.contains("  "), qPrintable(titre + ": " + s));
+                QVERIFY2(PonctuationDuJeu(s), qPrintable(titre + ": " + s));
             }
             // Paragraphs are written in pieces: no piece glued to the next.
             QVERIFY2(!texte.contains(collee), qPrintable(titre + ": " + texte));

@@ -19,6 +19,7 @@
 #include "joueur.h"
 #include "objets.h"
 #include "pilote.h"
+#include "ponctuation.h"
 #include "question.h"
 #include "soluce.h"
 
@@ -71,7 +72,10 @@ void ToutEstNomme(QWidget* fenetre)
 {
     QAccessibleInterface* racine = Interface(fenetre);
     QVERIFY2(!racine->text(QAccessible::Name).isEmpty(), qPrintable(Decrire(racine)));
-    for (QAccessibleInterface* i : Arbre(racine)) {
+    for (QAccessibleInterface* i : QList{racine} + Arbre(racine)) {
+        // What a screen reader reads out is punctuated as the game writes.
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+            QVERIFY2(PonctuationDuJeu(i->text(t)), qPrintable(Decrire(i) + ": " + i->text(t)));
         switch (i->role()) {
         case QAccessible::Button:
         case QAccessible::StaticText:
@@ -186,7 +190,7 @@ private slots:
         QTest::newRow("intro") << Ouvrir([](EcranDeTest& e) -> QWidget* {
             return &e.fenetre<Intro>();
         }) << "KORVANE"
-                               << "« C'est parti! »" << QStringList{"C'est parti!"} << 2;
+                               << "«C'est parti!»" << QStringList{"C'est parti!"} << 2;
         QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e) -> QWidget* {
             return &e.fenetre<Carte>().frm1();
         }) << "Copyrights" << QString::fromUtf8(TexteInformations)
@@ -271,7 +275,7 @@ private slots:
                 if (e->role() == QAccessible::Graphic) {
                     tableau = true;
                     QCOMPARE(e->text(QAccessible::Name), QString("Tableau"));
-                    QVERIFY(e->text(QAccessible::Description).contains("« Picassiette »"));
+                    QVERIFY(e->text(QAccessible::Description).contains("«Picassiette»"));
                     QVERIFY(e->state().focusable);
                 }
             }

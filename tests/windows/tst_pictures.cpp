@@ -15,6 +15,7 @@
 #include "intro.h"
 #include "objets.h"
 #include "pilote.h"
+#include "ponctuation.h"
 
 #include <QSvgRenderer>
 #include <QTest>
@@ -65,6 +66,12 @@ private slots:
         QVERIFY2(couleurs.size() >= 8, qPrintable(QString::number(couleurs.size())));
         if (fichier != "titre")
             QVERIFY(transparents < image.width() * image.height() / 100);
+        // The words in the pictures are punctuated as the game writes.
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        static const QRegularExpression texte("<text[^>]*>([^<]*)</text>");
+        for (const auto& m : texte.globalMatch(QString::fromUtf8(f.readAll())))
+            QVERIFY2(PonctuationDuJeu(m.captured(1)), qPrintable(m.captured(1)));
     }
 
     // The title artwork: 47 filled polygons in red and light grey.
