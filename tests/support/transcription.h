@@ -59,7 +59,7 @@ inline void Verifier(Lieu lieu, int niveau)
 
     const Visite v = Jouer(EtatAvec(niveau, Noms(avant)), lieu, {script.begin(), script.end()});
     QVERIFY2(v.epuise.empty(),
-             qPrintable("the script ran out at " + QString::fromStdString(v.epuise)));
+             qPrintable("the script stopped at " + QString::fromStdString(v.epuise)));
     QCOMPARE(Lignes(v.journal), journal);
     QCOMPARE(v.reponsesInutilisees, std::size_t{0});
     QCOMPARE(v.finDuProgramme, !journal.isEmpty() && journal.last() == Fin);
