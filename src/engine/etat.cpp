@@ -45,14 +45,6 @@ void Activer(int niveau, bool actif)
             ecran().ActiverBouton(bouton.commande, actif);
 }
 
-const BoutonDeCarte& Chercher(int BoutonDeCarte::*colonne, int valeur)
-{
-    for (const BoutonDeCarte& bouton : BoutonsDeCarte)
-        if (bouton.*colonne == valeur)
-            return bouton;
-    throw std::out_of_range("no map button " + std::to_string(valeur));
-}
-
 } // namespace
 
 void MontrerNiveau1() { Activer(1, true); }
@@ -62,12 +54,18 @@ void CacherNiveau2() { Activer(2, false); }
 
 const BoutonDeCarte& BoutonDuControle(int commande)
 {
-    return Chercher(&BoutonDeCarte::commande, commande);
+    for (const BoutonDeCarte& bouton : BoutonsDeCarte)
+        if (bouton.commande == commande)
+            return bouton;
+    throw std::out_of_range("no map button Commande" + std::to_string(commande));
 }
 
 const BoutonDeCarte& BoutonDeLaLegende(int legende)
 {
-    return Chercher(&BoutonDeCarte::legende, legende);
+    for (const BoutonDeCarte& bouton : BoutonsDeCarte)
+        if (bouton.legende == legende)
+            return bouton;
+    throw std::out_of_range("no map button captioned " + std::to_string(legende));
 }
 
 void FinDuJeu() { ecran().Terminer(); }
