@@ -76,7 +76,7 @@ const std::vector<Indice> Indices = {
     {"Pièce 1", nullptr, {"mauvaise réponse", JeuTelevise}},
     {"Bravo!", nullptr, {"répondre faux", "clé"}},
     // the card lies at the dragon's feet, and door 4 wants it
-    {"Près du dragon", nullptr, {"À ses pieds", "carte magnétique"}},
+    {"Près du dragon", nullptr, {"pieds", "carte magnétique"}},
     {"Porte 4", "Vous entrez", {"carte magnétique"}},
     // the vitamins in the infirmary, for the climb
     {"L'infirmerie", "Vous sortez de la pièce", {"vitamines"}},
@@ -90,7 +90,7 @@ const std::vector<Indice> Indices = {
     // the doorbell, wired to door 7, earns the rope
     {"Quincaillerie", "Vous allez ailleurs", {"sonnette"}},
     {"Porte 7", "Vous essayez", {"sonnette"}},
-    {"Porte 7", "Oui", {"frappez", "sans poignée ni sonnette"}},
+    {"Porte 7", "Oui", {"frappez", "sonnette"}},
     {"Cadeau...", nullptr, {"corde"}},
     // the rope and the hook reach the hole; the rope holds on the bridge
     {"Désolé!", nullptr, {"corde", "grappin"}},
