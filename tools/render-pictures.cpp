@@ -8,34 +8,21 @@
 //   render-pictures FOLDER
 //   render-pictures --icone SIZE FILE   (one square PNG of the program's icon)
 
+#include "carte.h"
 #include "dessin.h"
+#include "etat.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <cstdio>
-
-namespace {
-
-struct Rect {
-    int x, y, w, h;
-};
-
-// The map buttons in pixels, as the map window lays them out.
-constexpr Rect Boutons[] = {{64, 352, 20, 20},  {128, 368, 20, 20}, {232, 368, 20, 20},
-                            {288, 344, 20, 20}, {320, 328, 20, 20}, {320, 224, 20, 20},
-                            {264, 224, 20, 20}, {232, 224, 20, 20}, {184, 216, 20, 20},
-                            {136, 224, 27, 20}, {88, 224, 27, 20},  {64, 168, 27, 20}};
-constexpr const char* Legendes[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     Q_INIT_RESOURCE(korvane);
     const QStringList arguments = application.arguments();
 
@@ -70,10 +57,15 @@ int main(int argc, char* argv[])
                 QPainter peintre(&rendu);
                 peintre.setPen(QPen(Qt::red, 1));
                 peintre.setFont(QFont("Liberation Sans", 7));
-                for (int i = 0; i < 12; ++i) {
-                    const QRect r(Boutons[i].x, Boutons[i].y, Boutons[i].w - 1, Boutons[i].h - 1);
+                // Where the map window lays its buttons over the picture.
+                const korvane::Carte carte;
+                for (const korvane::BoutonDeCarte& b : korvane::BoutonsDeCarte) {
+                    const QRect r =
+                        carte.findChild<QWidget*>(QString("Commande%1").arg(b.commande))
+                            ->geometry()
+                            .adjusted(0, 0, -1, -1);
                     peintre.drawRect(r);
-                    peintre.drawText(r, Qt::AlignCenter, Legendes[i]);
+                    peintre.drawText(r, Qt::AlignCenter, QString::number(b.legende));
                 }
                 peintre.end();
                 const QString boutons =
