@@ -6,7 +6,6 @@
 #include "etat.h"
 #include "exploration.h"
 #include "joueur.h"
-#include "lieux.h"
 #include "noms.h"
 #include "ponctuation.h"
 #include "solution.h"
@@ -18,7 +17,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 using namespace korvane;
 using namespace korvane::test;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <deque>
 #include <set>
-#include <stdexcept>
 #include <tuple>
 
 namespace korvane::test {
