@@ -227,7 +227,10 @@ private slots:
         auto fermer = [&](Qt::Key touche, QWidget* focus = nullptr) {
             return [&, touche, focus](QWidget* modale) {
                 vues << modale->windowTitle();
-                QVERIFY(QTest::qWaitForWindowActive(modale));
+                // The keys go to the box once the window manager has given it
+                // the keyboard, a little after it maps (the message box is
+                // built anew each time); until then they go to the map.
+                QTRY_COMPARE(QGuiApplication::focusWindow(), modale->windowHandle());
                 if (focus)
                     QCOMPARE(Focus(), focus);
                 Touche(touche);
