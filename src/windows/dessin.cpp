@@ -121,6 +121,11 @@ void Dessin::paintEvent(QPaintEvent*)
         peintre.setPen(QPen(Noir, 0));
         peintre.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    // Reached by Tab, a picture shows the focus as the buttons do.
+    if (hasFocus()) {
+        peintre.setPen(QPen(palette().color(QPalette::WindowText), 2));
+        peintre.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void Dessin::mouseDoubleClickEvent(QMouseEvent* event)

@@ -4,7 +4,7 @@
 
 #include "apparence.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -65,6 +65,18 @@ void Fenetre::Bande(const QRect& rectangle)
     palette.setColor(QPalette::Window, BleuBande);
     bande->setPalette(palette);
     bande->lower();
+}
+
+void Fenetre::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window that hides stops being the active one at once, while the
+    // window system still holds the keyboard on it; shown again straight away,
+    // as the question window is for each question of a scene, it gets no word
+    // from the window system, and no window would be active: its buttons would
+    // take the keys but none would have the focus, nor show it.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 void Fenetre::keyPressEvent(QKeyEvent* event)

@@ -71,6 +71,7 @@ protected:
     bool echapFerme_ = false;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace korvane

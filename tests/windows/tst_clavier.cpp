@@ -10,6 +10,7 @@
 #include "carte.h"
 #include "etat.h"
 #include "fenetreimage.h"
+#include "focus.h"
 #include "frm1.h"
 #include "frm2.h"
 #include "intro.h"
@@ -62,17 +63,6 @@ void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {})
     QTest::keyClick(fenetre, touche, modificateurs);
 }
 
-// What the window manager does when the last dialog closes: it gives the
-// keyboard back to the window under it. (The offscreen platform of the tests
-// leaves it with the hidden window.)
-void RendreLaMain(QWidget& fenetre)
-{
-    QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus || !focus->isVisible())
-        fenetre.activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), fenetre.windowHandle());
-}
-
 // The keys that press a button or dismiss a picture, taken in turn so that
 // each is used along the game.
 class Touches {
@@ -107,7 +97,7 @@ class TestClavier : public QObject {
         // Keys reach a window once the window system has made it active. (A
         // dialog counts as active as soon as the map it belongs to is: wait
         // for the dialog itself to have the keyboard.)
-        QTRY_COMPARE(QGuiApplication::focusWindow(), modale->windowHandle());
+        gestionnaire::AttendreLeClavier(modale);
         QWidget* focus = Focus();
         if (auto* intro = qobject_cast<Intro*>(modale)) {
             QCOMPARE(focus, Controle(intro, "Commande1"));
@@ -230,7 +220,7 @@ private slots:
                 // The keys go to the box once the window manager has given it
                 // the keyboard, a little after it maps (the message box is
                 // built anew each time); until then they go to the map.
-                QTRY_COMPARE(QGuiApplication::focusWindow(), modale->windowHandle());
+                gestionnaire::AttendreLeClavier(modale);
                 if (focus)
                     QCOMPARE(Focus(), focus);
                 Touche(touche);

@@ -7,6 +7,7 @@
 #include "carte.h"
 #include "dessin.h"
 #include "etat.h"
+#include "focus.h"
 #include "frm1.h"
 #include "joueur.h"
 #include "mesure.h"
@@ -179,6 +180,7 @@ private slots:
             auto* f = qobject_cast<Frm1*>(modale);
             QVERIFY(f);
             QCOMPARE(f->focusWidget(), Controle(f, "Commande1"));
+            VerifierFocusVisible(Controle(f, "Commande1"));
             Cliquer(Controle<Dessin>(f, "Dessin1"));
             Cliquer(Controle<QLabel>(f, "Etiquette1"));
             QCOMPARE(QApplication::activeModalWidget(), modale);
@@ -189,13 +191,18 @@ private slots:
             QVERIFY(s);
             QVERIFY(Centree(*s));
             QCOMPARE(s->focusWidget(), Controle(s, "Commande1"));
+            VerifierFocusVisible(Controle(s, "Commande1"));
             s->move(30, 40);
             centree = s->pos();
             QTest::keyClick(Controle<Bouton>(s, "Commande1"), Qt::Key_Return); // "Merci..."
         };
         pilote << [&](QWidget* modale) {
-            QVERIFY(qobject_cast<Frm1*>(modale));
-            DoubleCliquer(Controle<Dessin>(qobject_cast<Frm1*>(modale), "Dessin1"));
+            // Back on the information window, its button shows the focus again.
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            RendreLaMain(*f);
+            VerifierFocusVisible(Controle(f, "Commande1"));
+            DoubleCliquer(Controle<Dessin>(f, "Dessin1"));
         };
         pilote << [&](QWidget* modale) {
             // Hidden, not unloaded: back where it was.

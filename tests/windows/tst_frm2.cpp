@@ -8,6 +8,7 @@
 #include "dessin.h"
 #include "etat.h"
 #include "exploration.h"
+#include "focus.h"
 #include "frm2.h"
 #include "joueur.h"
 #include "mesure.h"
@@ -262,10 +263,17 @@ private slots:
                 auto& f = *qobject_cast<Frm2*>(modale);
                 const bool tableau = Controle(&f, "Image1")->isVisible();
                 vu << tableau;
-                if (tableau)
+                // Question after question, the right-hand answer shows the focus.
+                VerifierFocusVisible(Controle(&f, "Commande2"));
+                if (tableau) {
                     QCOMPARE(Chaine(f).join(","), QString(Controle(&f, "Commande1")->isVisible()
                                                               ? "Commande2,Commande1,Image1"
                                                               : "Commande2,Image1"));
+                    // Tab reaches the painting, which shows the focus too.
+                    while (f.focusWidget() != Controle(&f, "Image1") && !QTest::currentTestFailed())
+                        QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+                    VerifierFocusVisible(Controle(&f, "Image1"));
+                }
                 Cliquer(Controle(&f, "Commande2"));
             };
         ecran.MontrerTableau(true);

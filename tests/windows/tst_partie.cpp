@@ -8,6 +8,7 @@
 #include "carte.h"
 #include "etat.h"
 #include "fenetreimage.h"
+#include "focus.h"
 #include "frm2.h"
 #include "intro.h"
 #include "joueur.h"
@@ -73,6 +74,8 @@ class TestPartie : public QObject {
         for (const Attendue& attendue : fenetres) {
             *pilote_ << [this, attendue](QWidget* modale) {
                 const bool parClavier = geste_++ % 2;
+                // A player acts on a window once it is there, with the keyboard.
+                gestionnaire::AttendreLeClavier(modale);
                 if (attendue.reponse.isEmpty()) {
                     // A picture window: it has no caption, only its name.
                     QVERIFY2(qobject_cast<FenetreImage*>(modale), qPrintable(attendue.titre));
@@ -91,10 +94,15 @@ class TestPartie : public QObject {
                 Bouton* choisi = droite->text() == attendue.reponse ? droite : gauche;
                 QCOMPARE(choisi->text(), attendue.reponse);
                 QVERIFY(choisi->isVisible());
+                // Every question, the first of a scene or not, after a picture
+                // or not, opens with the focus seen on its right-hand answer.
+                VerifierFocusVisible(droite);
                 if (parClavier) {
                     // The focus starts on the right-hand answer; Tab reaches the left one.
-                    if (choisi == gauche)
+                    if (choisi == gauche) {
                         QTest::keyClick(question->focusWidget(), Qt::Key_Tab);
+                        VerifierFocusVisible(gauche);
+                    }
                     QCOMPARE(question->focusWidget(), static_cast<QWidget*>(choisi));
                     QTest::keyClick(choisi, geste_ % 4 == 1 ? Qt::Key_Space : Qt::Key_Return);
                 } else {
@@ -111,12 +119,19 @@ class TestPartie : public QObject {
         QVERIFY(b && b->isEnabled());
         Cliquer(b);
         QVERIFY2(pilote_->fini(), qPrintable("after " + coup.bouton));
+        if (ecran_->fins || QTest::currentTestFailed())
+            return;
+        // Back on the map, the button just played shows the focus.
+        RendreLaMain(ecran_->fenetre<Carte>());
+        VerifierFocusVisible(ecran_->fenetre<Carte>().focusWidget());
     }
 
     void Demarrer()
     {
         *pilote_ << [](QWidget* modale) {
             QCOMPARE(modale->windowTitle(), QString("KORVANE"));
+            gestionnaire::AttendreLeClavier(modale);
+            VerifierFocusVisible(modale->focusWidget());
             QTest::keyClick(modale->focusWidget(), Qt::Key_Return); // "C'est parti!"
         };
         Main();
