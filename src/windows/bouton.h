@@ -7,9 +7,10 @@
 namespace korvane {
 
 // A command button that acts once per deliberate press. Space or Enter presses
-// it when it has the focus, which it shows by a thick frame. The second half of a double-click and
-// keys held down (auto-repeat) are ignored, so a fast double-click or a held key never answers the
-// question that opens under the pointer.
+// it when it has the focus, which it shows by a thick frame. The second half
+// of a double-click and keys held down (auto-repeat) are ignored, so a fast
+// double-click or a held key never answers the question that opens under the
+// pointer.
 class Bouton : public QPushButton {
     Q_OBJECT
 public:
