@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace korvane {
 
@@ -113,6 +114,10 @@ void Carte::ConfirmerRecommencer()
     QMessageBox boite(QMessageBox::Question, "Recommencer", "En êtes vous vraiment sûr?",
                       QMessageBox::Ok | QMessageBox::Cancel, this);
     boite.setDefaultButton(QMessageBox::Ok);
+    // Qt would write its own English words on the buttons, whatever the
+    // desktop's language: the game says them in French.
+    boite.button(QMessageBox::Ok)->setText("OK");
+    boite.button(QMessageBox::Cancel)->setText("Annuler");
     if (boite.exec() == QMessageBox::Ok)
         NouvellePartie();
 }

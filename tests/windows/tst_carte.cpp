@@ -8,6 +8,8 @@
 #include "carte.h"
 #include "dessin.h"
 #include "etat.h"
+#include "focus.h"
+#include "frm1.h"
 #include "frm2.h"
 #include "intro.h"
 #include "joueur.h"
@@ -15,10 +17,12 @@
 #include "twips.h"
 
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +222,8 @@ private slots:
             QCOMPARE(boite->icon(), QMessageBox::Question);
             QCOMPARE(boite->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
             QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Ok));
+            QCOMPARE(boite->button(QMessageBox::Ok)->text(), QString("OK"));
+            QCOMPARE(boite->button(QMessageBox::Cancel)->text(), QString("Annuler"));
             if (echap)
                 QTest::keyClick(boite, Qt::Key_Escape);
             else
@@ -233,6 +239,85 @@ private slots:
             QCOMPARE(carte.Commande(b.commande)->isEnabled(), (b.niveau == 1) == ok);
         QCOMPARE(carte.pos(), ou);
         QVERIFY(!Construite<Intro>());
+    }
+
+    // Nothing Qt writes on screen is in English, whatever the desktop's
+    // language (this test runs under LANG=C, en_US and fr_FR too): every text
+    // the game's windows ask Qt's own catalogue for, from the introduction,
+    // the map and its menus, the confirmation box, a question, a picture and
+    // the information and solution windows, reads the same in French, or the
+    // game gives its own.
+    void lesMotsDeQt()
+    {
+        class Catalogue : public QTranslator {
+        public:
+            QString translate(const char* contexte, const char* source, const char*,
+                              int) const override
+            {
+                demandes << QString("%1: %2").arg(contexte, source);
+                return {};
+            }
+            bool isEmpty() const override { return false; }
+            mutable QStringList demandes;
+        } catalogue;
+        QCoreApplication::installTranslator(&catalogue);
+        {
+            EcranDeTest ecran;
+            Pilote pilote;
+            pilote << [](QWidget* modale) { Cliquer(modale->focusWidget()); };
+            Main();
+            Carte& carte = ecran.fenetre<Carte>();
+            QVERIFY(QTest::qWaitForWindowActive(&carte));
+            for (QMenu* menu :
+                 {Controle<QMenu>(&carte, "MnuJeu"), Controle<QMenu>(&carte, "MnuAide")}) {
+                menu->popup(carte.mapToGlobal(QPoint(0, 0)));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                menu->grab();
+                menu->hide();
+            }
+            QStringList legendes;
+            pilote << [&](QWidget* modale) {
+                for (QAbstractButton* b : modale->findChildren<QAbstractButton*>())
+                    legendes << b->text();
+                modale->grab();
+                QTest::keyClick(modale, Qt::Key_Escape);
+            };
+            QTest::keyClick(&carte, Qt::Key_R, Qt::ControlModifier);
+            QTRY_VERIFY(pilote.fini());
+            legendes.sort();
+            QCOMPARE(legendes, QStringList({"Annuler", "OK"}));
+            pilote << [](QWidget* modale) {
+                auto* f = qobject_cast<Frm1*>(modale);
+                QVERIFY(f);
+                auto* dessin = Controle<Dessin>(f, "Dessin1");
+                QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {},
+                                   dessin->mapTo(f, dessin->rect().center()));
+            };
+            pilote << [](QWidget* modale) { Cliquer(modale->focusWidget()); };
+            pilote << [](QWidget* modale) { Cliquer(modale->focusWidget()); };
+            RendreLaMain(carte);
+            QTest::keyClick(&carte, Qt::Key_I, Qt::ControlModifier);
+            QTRY_VERIFY(pilote.fini());
+            pilote << [](QWidget* modale) { Cliquer(modale->focusWidget()); };
+            ecran.MontrerQuestion("Porte", "Une porte.", "Vous entrez", "Vous passez");
+            pilote << [](QWidget* modale) { Cliquer(modale); };
+            ecran.MontrerImage(Image::Objets);
+            QVERIFY(pilote.fini());
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        // What Qt asked for, and why each is right in a French game.
+        const QStringList compris = {
+            "QGuiApplication: QT_LAYOUT_DIRECTION", // not a text: French reads left to right
+            "QShortcut: Ctrl",
+            "QShortcut: +", // "Ctrl+R" in the menus, French as it is
+            "QPlatformTheme: OK",
+            "QPlatformTheme: Cancel", // the box's, written by the game
+        };
+        QStringList inattendus;
+        for (const QString& demande : catalogue.demandes)
+            if (!compris.contains(demande) && !inattendus.contains(demande))
+                inattendus << demande;
+        QVERIFY2(inattendus.isEmpty(), qPrintable("Qt's own words: " + inattendus.join(" | ")));
     }
 
     void quitter_data()
