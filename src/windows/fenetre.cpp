@@ -38,6 +38,16 @@ void EnvoyerDeplacementsEnAttente(QWidget& fenetre)
             EnvoyerDeplacementsEnAttente(*controle);
 }
 
+void GarderLaTaille(QWidget& fenetre)
+{
+    constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (fenetre.windowState() & agrandie)
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
+            Qt::QueuedConnection);
+}
+
 Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond)
     : Chargement(parent, drapeaux)
 {

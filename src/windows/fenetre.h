@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QLayout>
 
 namespace korvane {
@@ -15,9 +16,16 @@ void Centrer(QWidget& fenetre);
 // and the window on screen (the menu bar lays out its titles then).
 void EnvoyerDeplacementsEnAttente(QWidget& fenetre);
 
+// Undoes, as it comes, a window manager's maximising or full screen of a window
+// whose size is fixed: openbox puts such a window full screen by moving it to
+// the corner of the screen without its frame. Called on each change of the
+// window's state.
+void GarderLaTaille(QWidget& fenetre);
+
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never
-// destroyed, so that a later showing puts it back where the player left it.
+// destroyed, so that a later showing puts it back where the player left it;
+// and it keeps its size, whatever the window manager asks (GarderLaTaille).
 template <class Base> class Chargement : public Base {
 public:
     using Base::Base;
@@ -45,6 +53,14 @@ public:
         if (QLayout* disposition = this->layout())
             disposition->activate();
         EnvoyerDeplacementsEnAttente(*this);
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        Base::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange)
+            GarderLaTaille(*this);
     }
 
 private:

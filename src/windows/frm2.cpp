@@ -8,6 +8,7 @@
 #include "noms.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -94,8 +95,11 @@ void Frm2::showEvent(QShowEvent* event)
 void Frm2::closeEvent(QCloseEvent* event)
 {
     // Closed any other way than by an answer, the scene would get no answer
-    // and take the wrong branch.
+    // and take the wrong branch. The window manager's close button (openbox
+    // draws one whatever the window asks) is refused with the desktop's
+    // warning sound, so that the player knows it was heard.
     event->ignore();
+    QApplication::beep();
 }
 
 } // namespace korvane

@@ -77,7 +77,8 @@ inline void Fermer(QWidget* fenetre)
     Demander(fenetre, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, Joueur});
 }
 // Adds (or removes) one or two states: maximised, full screen, shaded.
-inline void Etat(QWidget* fenetre, bool ajouter, const char* etat, const char* autre = nullptr)
+inline void DemanderEtat(QWidget* fenetre, bool ajouter, const char* etat,
+                         const char* autre = nullptr)
 {
     Demander(fenetre, "_NET_WM_STATE",
              {ajouter ? 1u : 0u, Atome(etat), autre ? Atome(autre) : 0u, Joueur});

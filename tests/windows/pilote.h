@@ -53,6 +53,8 @@ public:
     }
 
     bool fini() const { return etapes_.empty(); }
+    // Drops the steps left waiting.
+    void Vider() { etapes_.clear(); }
 
     // Titles of the modal windows the steps ran on, in order.
     QStringList vues;

@@ -1,0 +1,295 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// The whole game on a desktop with a window manager (Xvfb and openbox, through
+// the xcb platform; run it through tests/serveurs/lancer --wm): from the
+// introduction to "GAGNE!", with what the window manager lets the player do
+// to each window along the way, asked as its frame buttons and a task bar ask
+// it: minimise, restore from the task list, maximise, full screen, shade and
+// close. The game is never left with a window out of sight holding the
+// input, a question ends only by its answers, and every window that opens or
+// comes back shows its focus.
+
+#include "bouton.h"
+#include "carte.h"
+#include "dessin.h"
+#include "etat.h"
+#include "fenetreimage.h"
+#include "focus.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "gestionnaire.h"
+#include "intro.h"
+#include "pilote.h"
+#include "soluce.h"
+#include "solution.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+#include <deque>
+#include <map>
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace korvane::test::gestionnaire;
+
+namespace {
+
+// Whether the window manager shows the window: mapped, not minimised.
+bool Montree(QWidget* fenetre)
+{
+    return fenetre->isVisible() && !AEtat(fenetre, "_NET_WM_STATE_HIDDEN") &&
+           fenetre->windowHandle()->isExposed();
+}
+
+// Minimised from its frame, the window goes out of sight; restored from the
+// task list by the map's entry (the only one the dialogs of the game leave
+// there), it comes back with the map, on top of it, with the keyboard.
+void MinimiserPuisRestaurer(QWidget* fenetre, QWidget* carte)
+{
+    Minimiser(fenetre);
+    QTRY_VERIFY(AEtat(fenetre, "_NET_WM_STATE_HIDDEN"));
+    Activer(carte);
+    QTRY_VERIFY(Montree(fenetre));
+    QTRY_VERIFY(Montree(carte));
+    AttendreLeClavier(fenetre);
+}
+
+} // namespace
+
+class TestBureau : public QObject {
+    Q_OBJECT
+
+    std::deque<int> reponses;
+    QStringList vu;
+    // What the player does to a window, by its title or name, before
+    // answering it; each once.
+    std::map<QString, std::function<void(QWidget*)>> gestes;
+    Carte* carte = nullptr;
+
+    // Plays the player's part on whatever modal window is up, as a keyboard
+    // player does once the window has the keyboard.
+    void Repondre(QWidget* modale)
+    {
+        AttendreLeClavier(modale);
+        auto* image = qobject_cast<FenetreImage*>(modale);
+        const QString nom = image ? modale->objectName() : modale->windowTitle();
+        if (image)
+            vu << nom;
+        if (auto geste = gestes.find(nom); geste != gestes.end()) {
+            auto faire = std::move(geste->second);
+            gestes.erase(geste);
+            faire(modale);
+            if (QTest::currentTestFailed() || modale->isHidden())
+                return;
+        }
+        if (auto* f = qobject_cast<Frm2*>(modale)) {
+            auto* gauche = Controle<Bouton>(f, "Commande1");
+            auto* droite = Controle<Bouton>(f, "Commande2");
+            const bool deux = gauche->isVisible();
+            vu << f->windowTitle();
+            VerifierFocusVisible(droite);
+            int reponse = 2;
+            if (deux) {
+                QVERIFY2(!reponses.empty(), qPrintable(f->windowTitle()));
+                reponse = reponses.front();
+                reponses.pop_front();
+            }
+            if (reponse == 1) {
+                QTest::keyClick(droite, Qt::Key_Tab);
+                VerifierFocusVisible(gauche);
+            }
+            QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+        } else if (image) {
+            QTest::keyClick(image, Qt::Key_Return);
+        } else {
+            QFAIL(qPrintable("an unexpected window: " + modale->windowTitle()));
+        }
+        QVERIFY2(modale->isHidden(), qPrintable(nom));
+    }
+
+    Bouton* BoutonDeCarte(int legende)
+    {
+        for (int n = 1; n <= 12; ++n)
+            if (carte->Commande(n)->text() == QString::number(legende))
+                return carte->Commande(n);
+        return nullptr;
+    }
+
+    // The information window and the walkthrough, each closed by the window
+    // manager: each ends its modal showing as its own button does.
+    void InformationsFermeesParLeGestionnaire(Pilote& pilote)
+    {
+        QPointer<Soluce> soluce;
+        pilote << [](QWidget* modale) {
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            AttendreLeClavier(f);
+            VerifierFocusVisible(Controle(f, "Commande1"));
+            auto* dessin = Controle<Dessin>(f, "Dessin1");
+            QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {},
+                               dessin->mapTo(f, dessin->rect().center()));
+        };
+        pilote << [&](QWidget* modale) {
+            soluce = qobject_cast<Soluce*>(modale);
+            QVERIFY(soluce);
+            AttendreLeClavier(soluce);
+            VerifierFocusVisible(Controle(soluce.data(), "Commande1"));
+            Fermer(soluce);
+            QTRY_VERIFY(!soluce || soluce->isHidden());
+        };
+        pilote << [](QWidget* modale) {
+            // Back on the information window, with the keyboard and the focus.
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            AttendreLeClavier(f);
+            VerifierFocusVisible(Controle(f, "Commande1"));
+            Fermer(f);
+            QTRY_VERIFY(f->isHidden());
+        };
+        QTest::keyClick(carte, Qt::Key_I, Qt::ControlModifier);
+        QTRY_VERIFY(pilote.fini());
+        QVERIFY(carte->frm1().isHidden());
+        RendreLaMain(*carte);
+    }
+
+    // The restart box closed by the window manager: as "Annuler", the game
+    // goes on as it was.
+    void ConfirmationFermeeParLeGestionnaire(Pilote& pilote)
+    {
+        const std::int16_t niveau = Niveau;
+        pilote << [](QWidget* modale) {
+            QVERIFY(qobject_cast<QMessageBox*>(modale));
+            AttendreLeClavier(modale);
+            Fermer(modale);
+            QTRY_VERIFY(modale->isHidden());
+        };
+        QTest::keyClick(carte, Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(pilote.fini());
+        QCOMPARE(Niveau, niveau);
+        RendreLaMain(*carte);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(SurX11() && QGuiApplication::platformName() == "xcb",
+                 "needs an X server and a window manager: run through tests/serveurs/lancer --wm");
+    }
+
+    void partie()
+    {
+        // The questions and pictures the scripted player sees on the same path.
+        QStringList attendu;
+        for (const Visite& v : JouerLaSolution(1))
+            for (const Vue& f : Fenetres(v))
+                attendu << QString::fromStdString(f.titre);
+        for (const Etape& e : Solution)
+            reponses.insert(reponses.end(), e.reponses.begin(), e.reponses.end());
+        reponses.push_back(1); // "Quitter"
+
+        // A question minimised from its frame, and the map restored from the
+        // task list: the question comes back over it, holding the keyboard.
+        gestes["Porte 3"] = [this](QWidget* q) { MinimiserPuisRestaurer(q, carte); };
+        // The same with a picture.
+        gestes["Objets"] = [this](QWidget* image) { MinimiserPuisRestaurer(image, carte); };
+        // The map minimised under a question: both go, both come back.
+        gestes["Porte 4"] = [this](QWidget* q) {
+            Minimiser(carte);
+            QTRY_VERIFY(AEtat(carte, "_NET_WM_STATE_HIDDEN"));
+            QTRY_VERIFY(!Montree(q));
+            Activer(carte);
+            QTRY_VERIFY(Montree(carte));
+            QTRY_VERIFY(Montree(q));
+            AttendreLeClavier(q);
+        };
+        // Maximised, full screen, shaded and closed from its frame, a question
+        // keeps its size and stays up until it is answered.
+        gestes["L'infirmerie"] = [](QWidget* q) {
+            const QSize taille = q->size();
+            DemanderEtat(q, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+            DemanderEtat(q, true, "_NET_WM_STATE_FULLSCREEN");
+            QTest::qWait(200);
+            QTRY_VERIFY(!AEtat(q, "_NET_WM_STATE_FULLSCREEN"));
+            QTRY_COMPARE(q->size(), taille);
+            DemanderEtat(q, true, "_NET_WM_STATE_SHADED");
+            QTRY_VERIFY(AEtat(q, "_NET_WM_STATE_SHADED"));
+            DemanderEtat(q, false, "_NET_WM_STATE_SHADED");
+            QTRY_VERIFY(!AEtat(q, "_NET_WM_STATE_SHADED"));
+            Fermer(q);
+            QTest::qWait(200);
+            QVERIFY(q->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), q);
+            QCOMPARE(q->size(), taille);
+            AttendreLeClavier(q);
+        };
+        // A picture closed from the window manager goes as a click sends it.
+        gestes["Choix"] = [](QWidget* image) {
+            Fermer(image);
+            QTRY_VERIFY(image->isHidden());
+        };
+
+        EcranDeTest ecran;
+        Pilote pilote;
+        // The introduction closed by the window manager ends like its button.
+        pilote << [](QWidget* intro) {
+            QVERIFY(qobject_cast<Intro*>(intro));
+            AttendreLeClavier(intro);
+            VerifierFocusVisible(intro->focusWidget());
+            Fermer(intro);
+            QTRY_VERIFY(intro->isHidden());
+        };
+        Main();
+        QVERIFY(!QTest::currentTestFailed());
+        carte = &ecran.fenetre<Carte>();
+        QVERIFY(carte->isVisible());
+        AttendreLeClavier(carte);
+
+        std::function<void(QWidget*)> repondre = [&](QWidget* modale) {
+            Repondre(modale);
+            pilote << repondre;
+        };
+        for (const Etape& e : Solution) {
+            if (e.legende == 11) { // on the upper level, a look at the information
+                pilote.Vider();
+                InformationsFermeesParLeGestionnaire(pilote);
+                ConfirmationFermeeParLeGestionnaire(pilote);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            pilote << repondre;
+            Bouton* b = BoutonDeCarte(e.legende);
+            QVERIFY(b && b->isEnabled());
+            const qsizetype avant = vu.size();
+            Cliquer(b);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(vu.size() > avant, "the button played no scene");
+            pilote.Vider();
+            if (ecran.fins)
+                break;
+            // Back on the map after the scene, the keyboard and the focus are there.
+            RendreLaMain(*carte);
+            VerifierFocusVisible(carte->focusWidget());
+        }
+        QCOMPARE(vu, attendu);
+        QVERIFY(reponses.empty());
+        QVERIFY(gestes.empty());
+        QCOMPARE(ecran.fins, 1); // "Quitter"
+
+        // The map put full screen keeps its size and its place.
+        const QRect place = carte->geometry();
+        DemanderEtat(carte, true, "_NET_WM_STATE_FULLSCREEN");
+        QTest::qWait(200);
+        QTRY_VERIFY(!AEtat(carte, "_NET_WM_STATE_FULLSCREEN"));
+        QTRY_COMPARE(carte->geometry(), place);
+
+        // And the map closed by the window manager ends the game.
+        Fermer(carte);
+        QTRY_COMPARE(ecran.fins, 2);
+    }
+};
+
+QTEST_MAIN(TestBureau)
+#include "tst_bureau.moc"
