@@ -43,9 +43,9 @@ bool Montree(QWidget* fenetre)
            fenetre->windowHandle()->isExposed();
 }
 
-// Minimised from its frame, the window goes out of sight; restored from the
-// task list by the map's entry (the only one the dialogs of the game leave
-// there), it comes back with the map, on top of it, with the keyboard.
+// Minimised from its frame, the window goes out of sight (and openbox takes
+// the map along); restored from the task list by the map's entry, it comes
+// back with the map, on top of it, with the keyboard.
 void MinimiserPuisRestaurer(QWidget* fenetre, QWidget* carte)
 {
     Minimiser(fenetre);
