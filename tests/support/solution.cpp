@@ -61,4 +61,22 @@ std::vector<Vue> Fenetres(const Visite& visite)
     return vues;
 }
 
+ReponsesDeLaSolution::ReponsesDeLaSolution()
+{
+    for (const Etape& e : Solution)
+        file_.insert(file_.end(), e.reponses.begin(), e.reponses.end());
+    file_.push_back(1); // "Quitter"
+}
+
+int ReponsesDeLaSolution::Pour(bool deuxReponses)
+{
+    if (!deuxReponses)
+        return 2;
+    if (file_.empty())
+        return 0;
+    const int reponse = file_.front();
+    file_.pop_front();
+    return reponse;
+}
+
 } // namespace korvane::test

@@ -7,6 +7,7 @@
 
 #include "exploration.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,20 @@ struct Etape {
 // From a new game to "GAGNE!". The answer to that outcome question is no part
 // of it: each game that plays it chooses "Quitter" or "Recommencer".
 extern const std::vector<Etape> Solution;
+
+// The answers a player of the walkthrough gives in turn, to "GAGNE!" and
+// "Quitter": one for each two-answer question on the way.
+class ReponsesDeLaSolution {
+public:
+    ReponsesDeLaSolution();
+    // The answer to the next question (1 left, 2 right): a one-answer question
+    // takes its only, right-hand one. 0 when none is left for a two-answer one.
+    int Pour(bool deuxReponses);
+    bool epuisees() const { return file_.empty(); }
+
+private:
+    std::deque<int> file_;
+};
 
 // One window a scene opened, as the player saw it.
 struct Vue {

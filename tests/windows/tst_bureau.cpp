@@ -61,7 +61,7 @@ void MinimiserPuisRestaurer(QWidget* fenetre, QWidget* carte)
 class TestBureau : public QObject {
     Q_OBJECT
 
-    std::deque<int> reponses;
+    ReponsesDeLaSolution reponses;
     QStringList vu;
     // What the player does to a window, by its title or name, before
     // answering it; each once.
@@ -87,15 +87,10 @@ class TestBureau : public QObject {
         if (auto* f = qobject_cast<Frm2*>(modale)) {
             auto* gauche = Controle<Bouton>(f, "Commande1");
             auto* droite = Controle<Bouton>(f, "Commande2");
-            const bool deux = gauche->isVisible();
             vu << f->windowTitle();
             VerifierFocusVisible(droite);
-            int reponse = 2;
-            if (deux) {
-                QVERIFY2(!reponses.empty(), qPrintable(f->windowTitle()));
-                reponse = reponses.front();
-                reponses.pop_front();
-            }
+            const int reponse = reponses.Pour(gauche->isVisible());
+            QVERIFY2(reponse, qPrintable(f->windowTitle()));
             if (reponse == 1) {
                 QTest::keyClick(droite, Qt::Key_Tab);
                 VerifierFocusVisible(gauche);
@@ -185,9 +180,6 @@ private slots:
         for (const Visite& v : JouerLaSolution(1))
             for (const Vue& f : Fenetres(v))
                 attendu << QString::fromStdString(f.titre);
-        for (const Etape& e : Solution)
-            reponses.insert(reponses.end(), e.reponses.begin(), e.reponses.end());
-        reponses.push_back(1); // "Quitter"
 
         // A question minimised from its frame, and the map restored from the
         // task list: the question comes back over it, holding the keyboard.
@@ -274,7 +266,7 @@ private slots:
             VerifierFocusVisible(carte->focusWidget());
         }
         QCOMPARE(vu, attendu);
-        QVERIFY(reponses.empty());
+        QVERIFY(reponses.epuisees());
         QVERIFY(gestes.empty());
         QCOMPARE(ecran.fins, 1); // "Quitter"
 

@@ -88,7 +88,7 @@ class TestClavier : public QObject {
 
     Touches appuyer{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
     Touches fermerImage{Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
-    std::deque<int> reponses;
+    ReponsesDeLaSolution reponses;
     QStringList vu;
 
     // Plays the player's part on whatever modal window is up.
@@ -109,12 +109,8 @@ class TestClavier : public QObject {
             vu << QString("? %1 [%2|%3]")
                       .arg(f->windowTitle(), deux ? gauche->text() : QString(), droite->text());
             QVERIFY2(focus == droite, qPrintable(Legende(focus)));
-            int reponse = 2;
-            if (deux) {
-                QVERIFY2(!reponses.empty(), qPrintable(f->windowTitle()));
-                reponse = reponses.front();
-                reponses.pop_front();
-            }
+            const int reponse = reponses.Pour(deux);
+            QVERIFY2(reponse, qPrintable(f->windowTitle()));
             if (reponse == 1) {
                 Touche(Qt::Key_Tab);
                 QVERIFY2(Focus() == gauche, qPrintable(Legende(Focus())));
@@ -162,9 +158,6 @@ private slots:
         const QStringList attendu = CeQuOnDoitVoir();
         QVERIFY(attendu.size() > 30);
         QCOMPARE(attendu.back(), QString("? GAGNE! [Quitter|Recommencer]"));
-        for (const Etape& e : Solution)
-            reponses.insert(reponses.end(), e.reponses.begin(), e.reponses.end());
-        reponses.push_back(1); // "Quitter"
 
         EcranDeTest ecran;
         Pilote pilote;
@@ -193,7 +186,7 @@ private slots:
                      qPrintable(Legende(Focus())));
         }
         QCOMPARE(vu, attendu);
-        QVERIFY(reponses.empty());
+        QVERIFY(reponses.epuisees());
         QCOMPARE(ecran.fins, 1);
     }
 
