@@ -138,4 +138,10 @@ void Carte::closeEvent(QCloseEvent* event)
     FinDuJeu();
 }
 
+void Carte::showEvent(QShowEvent* event)
+{
+    GarderSaTaille(*this);
+    QMainWindow::showEvent(event);
+}
+
 } // namespace korvane

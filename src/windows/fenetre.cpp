@@ -9,6 +9,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace korvane {
 
@@ -46,6 +47,55 @@ void GarderLaTaille(QWidget& fenetre)
             &fenetre,
             [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
             Qt::QueuedConnection);
+}
+
+namespace {
+
+// Takes back, on Wayland, a maximising of a window that has no maximise
+// button. Asked for, it is answered by the compositor with the size of the
+// screen, which the window must then take: it may, until it has its own again.
+class GardienDeTaille : public QObject {
+public:
+    GardienDeTaille(QWidget& fenetre, QWindow& natif)
+        : QObject(&natif), fenetre_(fenetre), natif_(natif)
+    {
+        natif.installEventFilter(this);
+        connect(&natif, &QWindow::windowStateChanged, this, [this](Qt::WindowState etat) {
+            if (etat == Qt::WindowMaximized)
+                natif_.setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            else
+                natif_.setMaximumSize(fenetre_.maximumSize());
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The compositor's answer is in: now the request can be taken back.
+        if (event->type() == QEvent::WindowStateChange &&
+            natif_.windowStates() & Qt::WindowMaximized)
+            QMetaObject::invokeMethod(
+                this,
+                [this] { natif_.setWindowStates(natif_.windowStates() & ~Qt::WindowMaximized); },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget& fenetre_;
+    QWindow& natif_;
+};
+
+} // namespace
+
+void GarderSaTaille(QWidget& fenetre)
+{
+    QWindow* natif = fenetre.windowHandle();
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || !natif ||
+        fenetre.windowFlags() & Qt::WindowMaximizeButtonHint ||
+        natif->findChild<GardienDeTaille*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new GardienDeTaille(fenetre, *natif);
 }
 
 Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond)
@@ -87,6 +137,7 @@ void Fenetre::showEvent(QShowEvent* event)
     // take the keys but none would have the focus, nor show it.
     if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
         QApplication::setActiveWindow(this);
+    GarderSaTaille(*this);
 }
 
 void Fenetre::keyPressEvent(QKeyEvent* event)

@@ -22,6 +22,13 @@ void EnvoyerDeplacementsEnAttente(QWidget& fenetre);
 // window's state.
 void GarderLaTaille(QWidget& fenetre);
 
+// Keeps a window that has no maximise button at its own size on Wayland.
+// There Qt's own title bar offers that button on every window, whatever the
+// window asks, and a compositor that maximises a window of fixed size ends
+// the program for not taking the size it was given (Weston does). Called
+// when the window is shown.
+void GarderSaTaille(QWidget& fenetre);
+
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never
 // destroyed, so that a later showing puts it back where the player left it;

@@ -13,12 +13,14 @@ namespace korvane {
 
 // The window system draws no frame round a window without a title bar: the
 // picture windows draw their own dialog frame round the picture's area.
+// Frameless, not only without a title: on Wayland Qt would otherwise draw a
+// title bar of its own, with its three buttons.
 constexpr int Cadre = 4;
 
 FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
                            const QString& fichier, const QString& description)
-    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint, client + QSize(2 * Cadre, 2 * Cadre),
-              GrisClair)
+    : Fenetre(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::FramelessWindowHint,
+              client + QSize(2 * Cadre, 2 * Cadre), GrisClair)
 {
     zone_ = new QWidget(this);
     zone_->setObjectName("zone");

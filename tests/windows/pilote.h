@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -223,6 +224,23 @@ inline void SecondeMoitieDuDoubleClic(QWidget* widget)
     QMouseEvent relache(QEvent::MouseButtonRelease, ou, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &relache);
+}
+
+// Whether the windows run as Wayland clients. There the compositor places
+// every window (a client cannot centre itself or read where it is), and a
+// headless Weston has no keyboard: no window of the game is ever active, so
+// shortcuts and the keyboard focus cannot be played there.
+inline bool SurWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+// The window a dialog is transient for: the one the compositor or the window
+// manager places it over and keeps it above.
+inline QWidget* ParentTransitoire(QWidget* fenetre)
+{
+    QWindow* parent = fenetre->windowHandle() ? fenetre->windowHandle()->transientParent() : nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (parent && w->windowHandle() == parent)
+            return w;
+    return nullptr;
 }
 
 // Asks a window to close as the window system does for Alt+F4 or its close

@@ -124,6 +124,8 @@ private slots:
         EcranDeTest ecran;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
+            // Shown, it has no title bar, not even one Qt draws itself (on Wayland).
+            QCOMPARE(modale->windowHandle()->frameMargins(), QMargins());
             if (geste == "clic")
                 Cliquer(modale, QPoint(100, 80));
             else if (geste == "bord")
@@ -162,6 +164,8 @@ private slots:
 
     void centreeUneSeuleFois()
     {
+        if (SurWayland())
+            QSKIP("Wayland: the compositor places the windows, a client cannot");
         EcranDeTest ecran;
         Pilote pilote;
         QPoint deplacee;

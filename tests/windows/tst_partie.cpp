@@ -68,6 +68,21 @@ class TestPartie : public QObject {
         return nullptr;
     }
 
+    // The maximise button that Qt draws on every window's title bar under
+    // Wayland: the window keeps its size (Weston would end a program whose
+    // window of fixed size took the maximised state).
+    static void MaximiserNeFaitRien(QWidget* fenetre)
+    {
+        if (!SurWayland())
+            return;
+        const QSize taille = fenetre->frameGeometry().size();
+        fenetre->windowHandle()->setWindowStates(Qt::WindowMaximized); // as the button does
+        QTest::qWait(100); // the compositor's answer, if it maximised it
+        QVERIFY(!(fenetre->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QCOMPARE(fenetre->frameGeometry().size(), taille);
+        QVERIFY(fenetre->isVisible());
+    }
+
     // Answers the windows a press opens, in order, checking each one.
     void Attendre(const QList<Attendue>& fenetres)
     {
@@ -76,6 +91,9 @@ class TestPartie : public QObject {
                 const bool parClavier = geste_++ % 2;
                 // A player acts on a window once it is there, with the keyboard.
                 gestionnaire::AttendreLeClavier(modale);
+                // Placed by the compositor over the map, not anywhere on the desktop.
+                QCOMPARE(ParentTransitoire(modale),
+                         static_cast<QWidget*>(&ecran_->fenetre<Carte>()));
                 if (attendue.reponse.isEmpty()) {
                     // A picture window: it has no caption, only its name.
                     QVERIFY2(qobject_cast<FenetreImage*>(modale), qPrintable(attendue.titre));
@@ -89,6 +107,13 @@ class TestPartie : public QObject {
                 auto* question = qobject_cast<Frm2*>(modale);
                 QVERIFY2(question, qPrintable(attendue.titre + " / " + modale->windowTitle()));
                 QCOMPARE(question->windowTitle(), attendue.titre);
+                // Its title bar's close button asks to close it: it stays, and
+                // only an answer ends it.
+                FermerParLeSysteme(question);
+                QVERIFY(question->isVisible());
+                QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(question));
+                if (geste_ == 1)
+                    MaximiserNeFaitRien(question);
                 auto* gauche = Controle<Bouton>(question, "Commande1");
                 auto* droite = Controle<Bouton>(question, "Commande2");
                 Bouton* choisi = droite->text() == attendue.reponse ? droite : gauche;
@@ -136,6 +161,8 @@ class TestPartie : public QObject {
         };
         Main();
         QVERIFY(ecran_->fenetre<Carte>().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&ecran_->fenetre<Carte>()));
+        MaximiserNeFaitRien(&ecran_->fenetre<Carte>());
     }
 
 private slots:
