@@ -232,11 +232,24 @@ inline void SecondeMoitieDuDoubleClic(QWidget* widget)
 // shortcuts and the keyboard focus cannot be played there.
 inline bool SurWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
+// Why a test of the keyboard cannot run on the test's Weston.
+inline constexpr char SansClavierSurWayland[] =
+    "Wayland: the headless Weston has no keyboard, so no window is ever active";
+
+// Waits until a shown window is active, or only on screen where no window
+// ever becomes active (a headless Weston).
+inline bool AttendreLaFenetre(QWidget* fenetre)
+{
+    return SurWayland() ? QTest::qWaitForWindowExposed(fenetre)
+                        : QTest::qWaitForWindowActive(fenetre);
+}
+
 // The window a dialog is transient for: the one the compositor or the window
 // manager places it over and keeps it above.
 inline QWidget* ParentTransitoire(QWidget* fenetre)
 {
-    QWindow* parent = fenetre->windowHandle() ? fenetre->windowHandle()->transientParent() : nullptr;
+    QWindow* parent =
+        fenetre->windowHandle() ? fenetre->windowHandle()->transientParent() : nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (parent && w->windowHandle() == parent)
             return w;

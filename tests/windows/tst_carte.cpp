@@ -209,7 +209,7 @@ private slots:
         EcranDeTest ecran;
         Carte& carte = ecran.fenetre<Carte>();
         carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
         MettreAuNiveau2();
         Reponse = 2;
         const QPoint ou = carte.pos();
@@ -217,6 +217,7 @@ private slots:
         pilote << [&](QWidget* modale) {
             auto* boite = qobject_cast<QMessageBox*>(modale);
             QVERIFY(boite);
+            QCOMPARE(ParentTransitoire(boite), static_cast<QWidget*>(&carte));
             QCOMPARE(boite->windowTitle(), QString("Recommencer"));
             QCOMPARE(boite->text(), QString("En êtes vous vraiment sûr?"));
             QCOMPARE(boite->icon(), QMessageBox::Question);
@@ -229,7 +230,11 @@ private slots:
             else
                 boite->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
         };
-        QTest::keyClick(&carte, Qt::Key_R, Qt::ControlModifier);
+        if (SurWayland())
+            Controle<QAction>(&carte, "recommencer")
+                ->trigger(); // the map is never active there: no shortcut reaches it
+        else
+            QTest::keyClick(&carte, Qt::Key_R, Qt::ControlModifier);
         QTRY_VERIFY(pilote.fini());
         QCOMPARE(Niveau, std::int16_t(ok ? 1 : 2));
         for (const DrapeauNomme& drapeau : Drapeaux)
@@ -335,12 +340,14 @@ private slots:
         EcranDeTest ecran;
         Carte& carte = ecran.fenetre<Carte>();
         carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
         if (comment == "menu")
             Controle<QAction>(&carte, "Quitter")->trigger();
-        else if (comment == "raccourci")
+        else if (comment == "raccourci") {
+            if (SurWayland())
+                QSKIP(SansClavierSurWayland);
             QTest::keyClick(&carte, Qt::Key_Q, Qt::ControlModifier);
-        else
+        } else
             FermerParLeSysteme(&carte);
         QCOMPARE(ecran.fins, 1);
         QVERIFY(!Construite<Frm2>());
@@ -373,7 +380,7 @@ private slots:
         NouvellePartie();
         Carte& carte = ecran.fenetre<Carte>();
         carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
         Cliquer(carte.Commande(12)); // "6", greyed on level one
         QVERIFY(!Construite<Frm2>());
         QVERIFY(!QApplication::activeModalWidget());
@@ -391,12 +398,14 @@ private slots:
     {
         QFETCH(int, niveau);
         QFETCH(QStringList, legendes);
+        if (SurWayland())
+            QSKIP(SansClavierSurWayland);
         EcranDeTest ecran;
         Niveau = std::int16_t(niveau);
         AfficherNiveau();
         Carte& carte = ecran.fenetre<Carte>();
         carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
         carte.Commande(niveau == 1 ? 1 : 12)->setFocus();
         QStringList vues;
         for (int i = 0; i < legendes.size(); ++i) {

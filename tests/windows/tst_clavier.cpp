@@ -153,6 +153,12 @@ class TestClavier : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        if (SurWayland())
+            QSKIP(SansClavierSurWayland);
+    }
+
     void laVictoireAuClavier()
     {
         const QStringList attendu = CeQuOnDoitVoir();
@@ -170,7 +176,7 @@ private slots:
         Main();
         QVERIFY(!QTest::currentTestFailed());
         Carte& carte = ecran.fenetre<Carte>();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
         for (const Etape& e : Solution) {
             AllerAuBouton(carte, e.legende);
             if (QTest::currentTestFailed())
@@ -200,7 +206,7 @@ private slots:
         NouvellePartie();
         Carte& carte = ecran.fenetre<Carte>();
         carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
         Niveau = 2;
         AfficherNiveau();
 

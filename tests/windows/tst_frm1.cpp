@@ -172,13 +172,14 @@ private slots:
         const Etat avant = Etat::Lire();
         Carte& carte = ecran.fenetre<Carte>();
         carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
 
         Pilote pilote;
         QPoint centree;
         pilote << [&](QWidget* modale) {
             auto* f = qobject_cast<Frm1*>(modale);
             QVERIFY(f);
+            QCOMPARE(ParentTransitoire(f), static_cast<QWidget*>(&carte));
             QCOMPARE(f->focusWidget(), Controle(f, "Commande1"));
             VerifierFocusVisible(Controle(f, "Commande1"));
             Cliquer(Controle<Dessin>(f, "Dessin1"));
@@ -189,7 +190,9 @@ private slots:
         pilote << [&](QWidget* modale) {
             auto* s = qobject_cast<Soluce*>(modale);
             QVERIFY(s);
-            QVERIFY(Centree(*s));
+            // Placed over the information window, not over the map.
+            QCOMPARE(ParentTransitoire(s), static_cast<QWidget*>(&carte.frm1()));
+            QVERIFY(SurWayland() || Centree(*s));
             QCOMPARE(s->focusWidget(), Controle(s, "Commande1"));
             VerifierFocusVisible(Controle(s, "Commande1"));
             s->move(30, 40);
@@ -205,13 +208,18 @@ private slots:
             DoubleCliquer(Controle<Dessin>(f, "Dessin1"));
         };
         pilote << [&](QWidget* modale) {
-            // Hidden, not unloaded: back where it was.
-            QCOMPARE(modale->pos(), centree);
+            // Hidden, not unloaded: back where it was (where the compositor
+            // put it, on Wayland).
+            if (!SurWayland())
+                QCOMPARE(modale->pos(), centree);
             Cliquer(Controle<Bouton>(qobject_cast<Soluce*>(modale), "Commande1"));
         };
         pilote <<
             [&](QWidget* modale) { QTest::keyClick(Controle(modale, "Commande1"), Qt::Key_Space); };
-        QTest::keyClick(&carte, Qt::Key_I, Qt::ControlModifier);
+        if (SurWayland()) // the map is never active there: no shortcut reaches it
+            Controle<QAction>(&carte, "Infos")->trigger();
+        else
+            QTest::keyClick(&carte, Qt::Key_I, Qt::ControlModifier);
         QTRY_VERIFY(pilote.fini());
         QVERIFY(carte.frm1().isHidden());
         QCOMPARE(Etat::Lire(), avant);
@@ -242,7 +250,7 @@ private slots:
             DoubleCliquer(Controle<Dessin>(qobject_cast<Frm1*>(modale), "Dessin1"));
         };
         pilote << [&](QWidget* modale) {
-            QVERIFY(Centree(*modale));
+            QVERIFY(SurWayland() || Centree(*modale));
             FermerParLeSysteme(modale);
         };
         pilote << [&](QWidget* modale) { FermerParLeSysteme(modale); };

@@ -232,6 +232,8 @@ private slots:
 
     void centreePuisLaOuOnLaLaisse()
     {
+        if (SurWayland())
+            QSKIP("Wayland: the compositor places the windows, a client cannot");
         EcranDeTest ecran;
         Pilote pilote;
         const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();

@@ -57,7 +57,7 @@ private slots:
         NouvellePartie();
         Carte& carte = ecran.fenetre<Carte>();
         carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        QVERIFY(AttendreLaFenetre(&carte));
         Bouton* un = carte.Commande(1); // "1": door 1, whose first question opens a scene
         const Qt::Key touche = geste == "espace" ? Qt::Key_Space : Qt::Key_Return;
 
