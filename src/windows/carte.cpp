@@ -11,10 +11,12 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace korvane {
 
@@ -34,6 +36,23 @@ constexpr Place Places[] = {
     {7, 3960, 3360, 300, 300},  {8, 3480, 3360, 300, 300},  {9, 2760, 3240, 300, 300},
     {10, 2040, 3360, 400, 300}, {11, 1320, 3360, 400, 300}, {12, 960, 2520, 400, 300},
 };
+
+// The pointer over the map buttons: an upward arrow at the size of the
+// desktop's own pointer. Qt's Qt::UpArrowCursor asks the cursor theme for
+// "up_arrow", which Adwaita (GNOME's, Debian's default) does not have, and
+// falls back on a small bitmap of its own, 16 pixels high at any scale.
+QCursor FlecheVersLeHaut(qreal ratio)
+{
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    // The desktop's pointer size: XCURSOR_SIZE, in pixels for X and in points
+    // for Wayland; 24 points where it is not set.
+    const int taille = qEnvironmentVariableIntValue("XCURSOR_SIZE");
+    const int cote = taille <= 0 ? 24 : wayland ? taille : qRound(taille / ratio);
+    const QPixmap fleche = RendreSvg(":/pictures/fleche.svg", QSize(cote, cote), ratio);
+    // Its tip, at (12, 2) of 24 × 24; X takes the hot spot in pixels, Wayland in points.
+    const QPointF pointe = QPointF(12, 2) * (cote / 24.0) * (wayland ? 1.0 : ratio);
+    return QCursor(fleche, qRound(pointe.x()), qRound(pointe.y()));
+}
 
 } // namespace
 
@@ -64,7 +83,6 @@ Carte::Carte()
         auto* bouton = new Bouton(QString::number(b.legende), fond);
         bouton->setObjectName(QString("Commande%1").arg(b.commande));
         bouton->setGeometry(Twips(p.gauche, p.haut, p.largeur, p.hauteur));
-        bouton->setCursor(Qt::UpArrowCursor);
         bouton->setAccessibleName(QString::number(b.legende));
         bouton->setAccessibleDescription(
             QString("Lieu %1, %2").arg(b.legende).arg(b.niveau == 1 ? "rez-de-chaussée" : "étage"));
@@ -90,6 +108,8 @@ Carte::Carte()
     QAction* Infos = MnuAide->addAction("&Informations", this, &Carte::Informations);
     Infos->setObjectName("Infos");
     Infos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    PoserLesPointeurs();
 
     // The client area under the menu bar keeps its size: the window can be
     // minimised, never resized.
@@ -138,9 +158,23 @@ void Carte::closeEvent(QCloseEvent* event)
     FinDuJeu();
 }
 
+void Carte::PoserLesPointeurs()
+{
+    const QCursor fleche = FlecheVersLeHaut(devicePixelRatioF());
+    for (int n = 1; n <= 12; ++n)
+        boutons_[n]->setCursor(fleche);
+}
+
 void Carte::showEvent(QShowEvent* event)
 {
     GarderSaTaille(*this);
+    // Drawn again for the screen the map is shown on, and for each screen of
+    // another scale it is moved to.
+    PoserLesPointeurs();
+    if (!suitLEcran_) {
+        suitLEcran_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &Carte::PoserLesPointeurs);
+    }
     QMainWindow::showEvent(event);
 }
 

@@ -39,11 +39,14 @@ protected:
 
 private:
     void Jouer(int numero);
+    // The upward-arrow pointer of the map buttons, drawn for the map's screen.
+    void PoserLesPointeurs();
     void ConfirmerRecommencer();
 
     std::array<Bouton*, 13> boutons_{};
     Frm1* frm1_ = nullptr;
     bool enScene_ = false;
+    bool suitLEcran_ = false;
 };
 
 // The window's caption: the game's name and its makers' notice.

@@ -42,14 +42,16 @@ FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
 
 void FenetreImage::paintEvent(QPaintEvent*)
 {
-    // A double border: a dark outer line, the grey face, a dark inner line.
+    // A double border: a dark outer line, a light line, the grey face, a dark
+    // inner line against the picture's area. Each is a band one point wide,
+    // filled over the one outside it rather than stroked: at a scale such as
+    // 1.25 a stroked line is one pixel wide where its point takes one or two,
+    // and the face showed through beside it.
     QPainter peintre(this);
-    peintre.setPen(QPen(Noir, 0));
-    peintre.drawRect(rect().adjusted(0, 0, -1, -1));
-    peintre.setPen(QPen(Blanc, 0));
-    peintre.drawRect(rect().adjusted(1, 1, -2, -2));
-    peintre.setPen(QPen(GrisFonce, 0));
-    peintre.drawRect(zone_->geometry().adjusted(-1, -1, 0, 0));
+    peintre.fillRect(rect(), Noir);
+    peintre.fillRect(rect().adjusted(1, 1, -1, -1), Blanc);
+    peintre.fillRect(rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Window));
+    peintre.fillRect(zone_->geometry().adjusted(-1, -1, 1, 1), GrisFonce);
 }
 
 void FenetreImage::mousePressEvent(QMouseEvent* event)

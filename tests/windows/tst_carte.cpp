@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(b->geometry(), geometrie);
         QCOMPARE(b->parentWidget(),
                  static_cast<QWidget*>(Controle<Dessin>(&ecran.fenetre<Carte>(), "fond")));
-        QCOMPARE(b->cursor().shape(), Qt::UpArrowCursor);
+        QCOMPARE(b->cursor().shape(), Qt::BitmapCursor); // an upward arrow of its own
         QVERIFY(b->isEnabled()); // every button is enabled until the first new game
     }
 

@@ -282,6 +282,56 @@ class TestEchelles : public QObject {
         }
 
         TextesDedans(fenetre);
+
+        // A picture window's own frame: from each edge in to the picture's
+        // area, the outer line, the light line, the grey face and the inner
+        // line, one after the other, with nothing between them and nothing
+        // outside.
+        if (auto* image = qobject_cast<FenetreImage*>(fenetre)) {
+            const QRect zone = EnPixels(Controle(image, "zone")->geometry(), r);
+            const QRgb bandes[] = {qRgb(0, 0, 0), qRgb(255, 255, 255),
+                                   image->palette().color(QPalette::Window).rgb(),
+                                   qRgb(128, 128, 128)};
+            const struct {
+                const char* cote;
+                QPoint depart, pas;
+                int longueur;
+            } cotes[] = {
+                {"left", QPoint(0, zone.center().y()), QPoint(1, 0), zone.left()},
+                {"top", QPoint(zone.center().x(), 0), QPoint(0, 1), zone.top()},
+                {"right", QPoint(pixels.width() - 1, zone.center().y()), QPoint(-1, 0),
+                 pixels.width() - 1 - zone.right()},
+                {"bottom", QPoint(zone.center().x(), pixels.height() - 1), QPoint(0, -1),
+                 pixels.height() - 1 - zone.bottom()},
+            };
+            for (const auto& c : cotes) {
+                QList<QRgb> suite;
+                for (int i = 0; i < c.longueur; ++i) {
+                    const QRgb p = pixels.pixel(c.depart + c.pas * i) | 0xff000000;
+                    if (suite.isEmpty() || suite.back() != p)
+                        suite << p;
+                }
+                QString vu;
+                for (QRgb p : suite)
+                    vu += QString(" #%1").arg(p & 0xffffff, 6, 16, QChar('0'));
+                QVERIFY2(suite == QList<QRgb>(std::begin(bandes), std::end(bandes)),
+                         qPrintable(QString("%1 edge:%2").arg(c.cote, vu)));
+            }
+        }
+
+        // The map buttons' upward-arrow pointer, at the desktop pointer's
+        // size in this screen's pixels.
+        if (auto* carte = qobject_cast<Carte*>(fenetre)) {
+            const int taille = qEnvironmentVariableIntValue("XCURSOR_SIZE");
+            const int attendue = taille > 0 ? taille : int(std::lround(24 * r));
+            for (int n = 1; n <= 12; ++n) {
+                const QCursor pointeur = carte->Commande(n)->cursor();
+                QCOMPARE(pointeur.shape(), Qt::BitmapCursor);
+                QCOMPARE(pointeur.pixmap().devicePixelRatio(), r);
+                QVERIFY2(qAbs(pointeur.pixmap().height() - attendue) <= 1,
+                         qPrintable(QString::number(pointeur.pixmap().height())));
+            }
+        }
     }
 
 private slots:
