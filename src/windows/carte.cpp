@@ -10,6 +10,7 @@
 #include "lieux.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -52,6 +53,34 @@ QCursor FlecheVersLeHaut(qreal ratio)
     // Its tip, at (12, 2) of 24 × 24; X takes the hot spot in pixels, Wayland in points.
     const QPointF pointe = QPointF(12, 2) * (cote / 24.0) * (wayland ? 1.0 : ratio);
     return QCursor(fleche, qRound(pointe.x()), qRound(pointe.y()));
+}
+
+// While a scene runs the map sits behind its windows, yet the window system
+// may hand it the focus for a moment between two of them (the question gone,
+// the picture not up yet): a screen reader would then read out a map button
+// in the middle of the scene. The map's focus changes are kept from screen
+// readers until the scene is over.
+const Carte* carteEnScene = nullptr;
+QAccessible::UpdateHandler gestionnairePrecedent = nullptr;
+
+void TaireLaCarte(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus) {
+        QObject* objet = event->object();
+        if (!objet && event->accessibleInterface())
+            objet = event->accessibleInterface()->object();
+        if (objet && objet->isWidgetType() &&
+            static_cast<QWidget*>(objet)->window() == carteEnScene)
+            return;
+    }
+    if (gestionnairePrecedent) {
+        gestionnairePrecedent(event);
+        return;
+    }
+    // On to the desktop's accessibility, as if no handler were installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(TaireLaCarte);
 }
 
 } // namespace
@@ -125,7 +154,11 @@ void Carte::Jouer(int numero)
     if (enScene_)
         return;
     enScene_ = true;
+    carteEnScene = this;
+    gestionnairePrecedent = QAccessible::installUpdateHandler(TaireLaCarte);
     LieuDuBouton(numero)();
+    QAccessible::installUpdateHandler(gestionnairePrecedent);
+    carteEnScene = nullptr;
     enScene_ = false;
 }
 

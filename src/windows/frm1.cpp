@@ -51,7 +51,7 @@ Frm1::Frm1(QWidget* parent)
     Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Bande(Twips(-45, 5880, 4305, 135));
-    setAccessibleDescription(Etiquette1->text());
+    // A screen reader reads the text from its label as the window opens.
 }
 
 void Frm1::showEvent(QShowEvent* event)

@@ -73,9 +73,10 @@ void Frm2::Remplir(const QString& titre, const QString& texte, const QString& re
     }
     Commande2->setLegende(reponse2);
 
-    // A screen reader reads the question as the window opens.
+    // A screen reader reads the question as the window opens: its title as
+    // the window's name, then the paragraph from its label (given as the
+    // window's description too, it was read twice).
     setAccessibleName(titre);
-    setAccessibleDescription(texte);
 }
 
 void Frm2::MontrerTableau(bool visible) { Image1->setVisible(visible); }

@@ -51,7 +51,6 @@ Soluce::Soluce(QWidget* parent)
         {9, 2280, 3855, 255, "12: Grimper; sauter; avancer"},
         {10, 2520, 3855, 255, "7: Entrer; atteindre trou"},
     };
-    QStringList tout;
     for (const Ligne& l : lignes) {
         auto* etiquette = new QLabel(l.texte, this);
         etiquette->setObjectName(QString("Etiquette%1").arg(l.etiquette));
@@ -59,9 +58,8 @@ Soluce::Soluce(QWidget* parent)
         etiquette->setFont(PoliceDesEtiquettes());
         etiquette->setWordWrap(true);
         etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        tout << l.texte;
     }
-    setAccessibleDescription(tout.join('\n'));
+    // A screen reader reads the lines from their labels as the window opens.
 }
 
 void Soluce::showEvent(QShowEvent* event)

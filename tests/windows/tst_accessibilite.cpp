@@ -91,6 +91,26 @@ void ToutEstNomme(QWidget* fenetre)
     }
 }
 
+// What a screen reader reads as a window opens, before its focused control:
+// the window's description, then the text of its labels.
+QStringList Lu(QWidget* fenetre)
+{
+    QAccessibleInterface* racine = Interface(fenetre);
+    QStringList lu;
+    if (!racine->text(QAccessible::Description).isEmpty())
+        lu << racine->text(QAccessible::Description);
+    for (QAccessibleInterface* i : Arbre(racine))
+        if (i->role() == QAccessible::StaticText)
+            lu << i->text(QAccessible::Name);
+    return lu;
+}
+
+// How many times a text is read as the window opens.
+qsizetype FoisLu(QWidget* fenetre, const QString& texte)
+{
+    return Lu(fenetre).join('\n').count(texte);
+}
+
 // The names of the buttons a screen reader finds under a window.
 QStringList Boutons(QWidget* fenetre)
 {
@@ -213,12 +233,13 @@ private slots:
         QTest::newRow("Helico") << Ouvrir([](EcranDeTest& e) -> QWidget* {
             return &e.fenetre<Helico>();
         }) << "L'évasion"
-                                << "hélicoptère" << QStringList{} << 1;
+                                << "grappin" << QStringList{} << 1;
     }
 
-    // Each window reads as a dialog with its name; its description carries
-    // what a sighted player takes in at a glance (the text, or what the
-    // picture shows); its pictures are pictures, each described.
+    // Each window reads as a dialog with its name; its description or its
+    // labels carry, once, what a sighted player takes in at a glance (the
+    // text, or what the picture shows); its pictures are pictures, each
+    // described.
     void fenetres()
     {
         QFETCH(Ouvrir, ouvrir);
@@ -233,8 +254,8 @@ private slots:
         QAccessibleInterface* i = Interface(fenetre);
         QCOMPARE(i->role(), QAccessible::Dialog);
         QCOMPARE(i->text(QAccessible::Name), nom);
-        QVERIFY2(i->text(QAccessible::Description).contains(description),
-                 qPrintable(i->text(QAccessible::Description)));
+        // Read once: a window's description does not repeat its labels.
+        QVERIFY2(FoisLu(fenetre, description) == 1, qPrintable(Lu(fenetre).join(" | ")));
         ToutEstNomme(fenetre);
         QCOMPARE(Boutons(fenetre), boutons);
         int graphiques = 0;
@@ -259,7 +280,7 @@ private slots:
     }
 
     // The question window is read out as it opens: its name is the question's
-    // title, its description the paragraph, the focus on the right-hand
+    // title, the paragraph is read once, from its label, the focus on the right-hand
     // answer; shown again for the next question it reads the new one. The
     // painting, when on view, can be reached and is described with its
     // signature.
@@ -271,7 +292,7 @@ private slots:
             QAccessibleInterface* i = Interface(modale);
             QCOMPARE(i->role(), QAccessible::Dialog);
             QCOMPARE(i->text(QAccessible::Name), QString("Superbe!"));
-            QCOMPARE(i->text(QAccessible::Description), QString("De qui est ce tableau?"));
+            QCOMPARE(FoisLu(modale, "De qui est ce tableau?"), 1);
             QCOMPARE(i->focusChild()->text(QAccessible::Name), QString("Picassiette"));
             QCOMPARE(Boutons(modale), QStringList({"Picasso", "Picassiette"}));
             bool paragraphe = false, tableau = false;
@@ -293,8 +314,7 @@ private slots:
         pilote << [&](QWidget* modale) {
             QAccessibleInterface* i = Interface(modale);
             QCOMPARE(i->text(QAccessible::Name), QString("Bricolage..."));
-            QCOMPARE(i->text(QAccessible::Description),
-                     QString("Une cafetière devenue propulseur."));
+            QCOMPARE(Lu(modale), QStringList({"Une cafetière devenue propulseur."}));
             // One answer: the hidden left button is not there to be found.
             QCOMPARE(Boutons(modale), QStringList({"On continue"}));
             for (QAccessibleInterface* e : Arbre(i))
