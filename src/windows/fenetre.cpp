@@ -134,7 +134,8 @@ void Fenetre::showEvent(QShowEvent* event)
     // window system still holds the keyboard on it; shown again straight away,
     // as the question window is for each question of a scene, it gets no word
     // from the window system, and no window would be active: its buttons would
-    // take the keys but none would have the focus, nor show it.
+    // take the keys but none would have the focus, nor show it, and a screen
+    // reader would not read the new question.
     if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
         QApplication::setActiveWindow(this);
     GarderSaTaille(*this);

@@ -61,8 +61,11 @@ private slots:
         pilote << [&](QWidget* modale) {
             // The introduction is loaded; the map, built ahead or not, is not.
             QCOMPARE(modale, static_cast<QWidget*>(Construite<Intro>()));
-            QVERIFY(Centree(*modale));
-            QVERIFY(!Construite<Carte>() || !Centree(*Construite<Carte>()));
+            // (On Wayland the compositor places the windows: no centring to see.)
+            if (!SurWayland()) {
+                QVERIFY(Centree(*modale));
+                QVERIFY(!Construite<Carte>() || !Centree(*Construite<Carte>()));
+            }
             QCOMPARE(Visibles(), QWidgetList{modale});
             Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
         };
