@@ -71,7 +71,7 @@ attendre() {
 touche() { sleep 0.3; xdotool key "$1"; }
 
 attendre "Screen reader on."
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$jeu" >"$dossier/jeu.log" 2>&1 &
+"$jeu" >"$dossier/jeu.log" 2>&1 &
 pids+=($!)
 
 attendre "C'est parti! push button"
