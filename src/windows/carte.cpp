@@ -171,6 +171,10 @@ void Carte::ConfirmerRecommencer()
     // desktop's language: the game says them in French.
     boite.button(QMessageBox::Ok)->setText("OK");
     boite.button(QMessageBox::Cancel)->setText("Annuler");
+    // A box of fixed size too, with Qt's maximise button on Wayland. (Its
+    // native window, to watch: the box is a window, winId() makes no other.)
+    boite.winId();
+    GarderSaTaille(boite);
     if (boite.exec() == QMessageBox::Ok)
         NouvellePartie();
 }

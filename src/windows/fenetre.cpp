@@ -51,9 +51,9 @@ void GarderLaTaille(QWidget& fenetre)
 
 namespace {
 
-// Takes back, on Wayland, a maximising of a window that has no maximise
-// button. Asked for, it is answered by the compositor with the size of the
-// screen, which the window must then take: it may, until it has its own again.
+// Takes back, on Wayland, a maximising of a window of fixed size. Asked for,
+// it is answered by the compositor with the size of the screen, which the
+// window must then take: it may, until it has its own again.
 class GardienDeTaille : public QObject {
 public:
     GardienDeTaille(QWidget& fenetre, QWindow& natif)
@@ -61,10 +61,14 @@ public:
     {
         natif.installEventFilter(this);
         connect(&natif, &QWindow::windowStateChanged, this, [this](Qt::WindowState etat) {
-            if (etat == Qt::WindowMaximized)
+            if (etat == Qt::WindowMaximized && Fixe()) {
+                attente_ = true;
                 natif_.setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-            else
+            } else if (!attente_) {
+                // (A state the compositor sent before the request does not
+                // end the wait for its answer.)
                 natif_.setMaximumSize(fenetre_.maximumSize());
+            }
         });
     }
 
@@ -72,18 +76,26 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         // The compositor's answer is in: now the request can be taken back.
-        if (event->type() == QEvent::WindowStateChange &&
+        if (event->type() == QEvent::WindowStateChange && attente_ &&
             natif_.windowStates() & Qt::WindowMaximized)
-            QMetaObject::invokeMethod(
-                this,
-                [this] { natif_.setWindowStates(natif_.windowStates() & ~Qt::WindowMaximized); },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &GardienDeTaille::Reprendre, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    // (Asked each time: the restart box takes its fixed size as it shows.)
+    bool Fixe() const { return fenetre_.minimumSize() == fenetre_.maximumSize(); }
+
+    void Reprendre()
+    {
+        attente_ = false;
+        natif_.setWindowStates(natif_.windowStates() & ~Qt::WindowMaximized);
+        natif_.setMaximumSize(fenetre_.maximumSize());
+    }
+
     QWidget& fenetre_;
     QWindow& natif_;
+    bool attente_ = false; // maximised on request, until the compositor's answer
 };
 
 } // namespace
@@ -92,7 +104,6 @@ void GarderSaTaille(QWidget& fenetre)
 {
     QWindow* natif = fenetre.windowHandle();
     if (QGuiApplication::platformName() != QLatin1String("wayland") || !natif ||
-        fenetre.windowFlags() & Qt::WindowMaximizeButtonHint ||
         natif->findChild<GardienDeTaille*>(QString(), Qt::FindDirectChildrenOnly))
         return;
     new GardienDeTaille(fenetre, *natif);

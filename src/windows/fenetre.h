@@ -22,11 +22,10 @@ void EnvoyerDeplacementsEnAttente(QWidget& fenetre);
 // window's state.
 void GarderLaTaille(QWidget& fenetre);
 
-// Keeps a window that has no maximise button at its own size on Wayland.
-// There Qt's own title bar offers that button on every window, whatever the
-// window asks, and a compositor that maximises a window of fixed size ends
-// the program for not taking the size it was given (Weston does). Called
-// when the window is shown.
+// Keeps a window of fixed size at its size on Wayland. There Qt's own title
+// bar offers a maximise button on every window, whatever the window asks, and
+// a compositor that maximises a window of fixed size ends the program for not
+// taking the size it was given (Weston does). Called when the window is shown.
 void GarderSaTaille(QWidget& fenetre);
 
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it

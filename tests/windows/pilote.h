@@ -244,6 +244,21 @@ inline bool AttendreLaFenetre(QWidget* fenetre)
                         : QTest::qWaitForWindowActive(fenetre);
 }
 
+// The maximise button that Qt draws on every window's title bar under
+// Wayland: the window keeps its size (Weston would end a program whose window
+// of fixed size took the maximised state). Elsewhere it does nothing.
+inline void MaximiserNeFaitRien(QWidget* fenetre)
+{
+    if (!SurWayland())
+        return;
+    const QSize taille = fenetre->frameGeometry().size();
+    fenetre->windowHandle()->setWindowStates(Qt::WindowMaximized); // as the button does
+    QTest::qWait(100); // the compositor's answer, if it maximised it
+    QVERIFY(!(fenetre->windowHandle()->windowStates() & Qt::WindowMaximized));
+    QCOMPARE(fenetre->frameGeometry().size(), taille);
+    QVERIFY(fenetre->isVisible());
+}
+
 // The window a dialog is transient for: the one the compositor or the window
 // manager places it over and keeps it above.
 inline QWidget* ParentTransitoire(QWidget* fenetre)

@@ -221,6 +221,7 @@ private slots:
             auto* boite = qobject_cast<QMessageBox*>(modale);
             QVERIFY(boite);
             QCOMPARE(ParentTransitoire(boite), static_cast<QWidget*>(&carte));
+            MaximiserNeFaitRien(boite);
             QCOMPARE(boite->windowTitle(), QString("Recommencer"));
             QCOMPARE(boite->text(), QString("En êtes vous vraiment sûr?"));
             QCOMPARE(boite->icon(), QMessageBox::Question);

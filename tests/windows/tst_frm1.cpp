@@ -180,6 +180,7 @@ private slots:
             auto* f = qobject_cast<Frm1*>(modale);
             QVERIFY(f);
             QCOMPARE(ParentTransitoire(f), static_cast<QWidget*>(&carte));
+            MaximiserNeFaitRien(f);
             QCOMPARE(f->focusWidget(), Controle(f, "Commande1"));
             VerifierFocusVisible(Controle(f, "Commande1"));
             Cliquer(Controle<Dessin>(f, "Dessin1"));
@@ -192,6 +193,7 @@ private slots:
             QVERIFY(s);
             // Placed over the information window, not over the map.
             QCOMPARE(ParentTransitoire(s), static_cast<QWidget*>(&carte.frm1()));
+            MaximiserNeFaitRien(s); // its maximise button too: it has a fixed size
             QVERIFY(SurWayland() || Centree(*s));
             QCOMPARE(s->focusWidget(), Controle(s, "Commande1"));
             VerifierFocusVisible(Controle(s, "Commande1"));

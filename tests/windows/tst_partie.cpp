@@ -68,21 +68,6 @@ class TestPartie : public QObject {
         return nullptr;
     }
 
-    // The maximise button that Qt draws on every window's title bar under
-    // Wayland: the window keeps its size (Weston would end a program whose
-    // window of fixed size took the maximised state).
-    static void MaximiserNeFaitRien(QWidget* fenetre)
-    {
-        if (!SurWayland())
-            return;
-        const QSize taille = fenetre->frameGeometry().size();
-        fenetre->windowHandle()->setWindowStates(Qt::WindowMaximized); // as the button does
-        QTest::qWait(100); // the compositor's answer, if it maximised it
-        QVERIFY(!(fenetre->windowHandle()->windowStates() & Qt::WindowMaximized));
-        QCOMPARE(fenetre->frameGeometry().size(), taille);
-        QVERIFY(fenetre->isVisible());
-    }
-
     // Answers the windows a press opens, in order, checking each one.
     void Attendre(const QList<Attendue>& fenetres)
     {
@@ -157,6 +142,7 @@ class TestPartie : public QObject {
             QCOMPARE(modale->windowTitle(), QString("KORVANE"));
             gestionnaire::AttendreLeClavier(modale);
             VerifierFocusVisible(modale->focusWidget());
+            MaximiserNeFaitRien(modale);
             QTest::keyClick(modale->focusWidget(), Qt::Key_Return); // "C'est parti!"
         };
         Main();
