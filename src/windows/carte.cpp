@@ -174,7 +174,7 @@ void Carte::ConfirmerRecommencer()
     // A box of fixed size too, with Qt's maximise button on Wayland. (Its
     // native window, to watch: the box is a window, winId() makes no other.)
     boite.winId();
-    GarderSaTaille(boite);
+    GarderSaTailleSurWayland(boite);
     if (boite.exec() == QMessageBox::Ok)
         NouvellePartie();
 }
@@ -204,7 +204,7 @@ void Carte::PoserLesPointeurs()
 
 void Carte::showEvent(QShowEvent* event)
 {
-    GarderSaTaille(*this);
+    GarderSaTailleSurWayland(*this);
     // Drawn again for the screen the map is shown on, and for each screen of
     // another scale it is moved to.
     PoserLesPointeurs();

@@ -100,7 +100,7 @@ private:
 
 } // namespace
 
-void GarderSaTaille(QWidget& fenetre)
+void GarderSaTailleSurWayland(QWidget& fenetre)
 {
     QWindow* natif = fenetre.windowHandle();
     if (QGuiApplication::platformName() != QLatin1String("wayland") || !natif ||
@@ -149,7 +149,7 @@ void Fenetre::showEvent(QShowEvent* event)
     // reader would not read the new question.
     if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
         QApplication::setActiveWindow(this);
-    GarderSaTaille(*this);
+    GarderSaTailleSurWayland(*this);
 }
 
 void Fenetre::keyPressEvent(QKeyEvent* event)

@@ -26,7 +26,7 @@ void GarderLaTaille(QWidget& fenetre);
 // bar offers a maximise button on every window, whatever the window asks, and
 // a compositor that maximises a window of fixed size ends the program for not
 // taking the size it was given (Weston does). Called when the window is shown.
-void GarderSaTaille(QWidget& fenetre);
+void GarderSaTailleSurWayland(QWidget& fenetre);
 
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never

@@ -258,6 +258,8 @@ private slots:
     // game gives its own.
     void lesMotsDeQt()
     {
+        if (SurWayland())
+            QSKIP(SansClavierSurWayland); // the menus by their shortcuts
         class Catalogue : public QTranslator {
         public:
             QString translate(const char* contexte, const char* source, const char*,
