@@ -15,11 +15,24 @@ namespace korvane {
 
 void Centrer(QWidget& fenetre)
 {
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect tout = ecran->geometry();
     const QSize client = fenetre.size();
-    fenetre.setGeometry(QRect(ecran.x() + (ecran.width() - client.width()) / 2,
-                              ecran.y() + (ecran.height() - client.height()) / 2, client.width(),
-                              client.height()));
+    if (client.width() <= tout.width() && client.height() <= tout.height()) {
+        fenetre.setGeometry(QRect(tout.x() + (tout.width() - client.width()) / 2,
+                                  tout.y() + (tout.height() - client.height()) / 2, client.width(),
+                                  client.height()));
+        return;
+    }
+    // Too large for the screen: centred, its title bar and its left edge
+    // would be out of reach of the mouse. Its top-left corner goes to the
+    // top-left of the screen's free area instead, along the side it does not
+    // fit; move() places the frame, title bar included.
+    const QRect libre = ecran->availableGeometry();
+    fenetre.move(client.width() <= tout.width() ? tout.x() + (tout.width() - client.width()) / 2
+                                                : libre.x(),
+                 client.height() <= tout.height() ? tout.y() + (tout.height() - client.height()) / 2
+                                                  : libre.y());
 }
 
 void EnvoyerDeplacementsEnAttente(QWidget& fenetre)

@@ -8,7 +8,9 @@
 
 namespace korvane {
 
-// Centres a window's client area on the primary screen, as it is now.
+// Centres a window's client area on the primary screen, as it is now; a
+// window larger than the screen has its top-left corner, and its title bar,
+// on the screen.
 void Centrer(QWidget& fenetre);
 
 // Sends a hidden window and its controls the move and resize events that Qt

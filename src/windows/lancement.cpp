@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "lancement.h"
 
+#include "environnement.h"
+
 #include <QCommandLineParser>
 #include <QList>
 #include <QRegularExpression>
@@ -203,6 +205,7 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
         origineDemande = " (QT_QPA_PLATFORM=«" + plateformeDemandee + "»)";
     }
 
+    PreparerEnvironnement();
     gestionnairePrecedent = qInstallMessageHandler(RetenirMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     RendreMessages();
