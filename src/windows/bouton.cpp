@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "bouton.h"
 
+#include "fenetre.h"
+
 #include "apparence.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ Bouton::Bouton(const QString& legende, QWidget* parent) : QPushButton(legende, p
 {
     // Neither a default nor a cancel button: Enter presses the focused one only.
     setAutoDefault(false);
+    Souris::Suivre();
 }
 
 namespace {
@@ -53,9 +56,28 @@ void Bouton::ChercherPolices() const
     }
 }
 
+void Bouton::mousePressEvent(QMouseEvent* event)
+{
+    // A question takes no click that began before it could be read.
+    if (auto* fenetre = qobject_cast<const Fenetre*>(window());
+        fenetre && fenetre->TropTot(*event)) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
 void Bouton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The first click of the pair has already acted.
+    // The first click of the pair has already acted, on this button or on
+    // the window it closed. But if that click brought a window up and the
+    // player sent it away from the keyboard, this press comes after it, on
+    // purpose: Qt pairs it with the first all the same, and it is a click of
+    // its own (a question that has just come up still ignores it).
+    if (Souris::Suivre().fenetreDepuisLeDernierLacher()) {
+        mousePressEvent(event);
+        return;
+    }
     event->accept();
 }
 

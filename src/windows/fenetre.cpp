@@ -5,7 +5,9 @@
 #include "apparence.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -122,9 +124,41 @@ void GarderSaTailleSurWayland(QWidget& fenetre)
     new GardienDeTaille(fenetre, *natif);
 }
 
+Souris& Souris::Suivre()
+{
+    static Souris* souris = [] {
+        auto* s = new Souris;
+        s->setParent(qApp);
+        qApp->installEventFilter(s);
+        return s;
+    }();
+    return *souris;
+}
+
+bool Souris::eventFilter(QObject* objet, QEvent* evenement)
+{
+    switch (evenement->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        dernierInstant_ = qint64(static_cast<QMouseEvent*>(evenement)->timestamp());
+        break;
+    case QEvent::MouseButtonRelease:
+        dernierInstant_ = qint64(static_cast<QMouseEvent*>(evenement)->timestamp());
+        montreesAuLacher_ = montrees_;
+        break;
+    case QEvent::Show:
+        if (objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow())
+            ++montrees_;
+        break;
+    default: break;
+    }
+    return false;
+}
+
 Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond)
     : Chargement(parent, drapeaux)
 {
+    Souris::Suivre();
     setFixedSize(client);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -137,6 +171,14 @@ int Fenetre::MontrerModal()
     Charger();
     setWindowModality(Qt::ApplicationModal);
     return exec();
+}
+
+bool Fenetre::TropTot(const QMouseEvent& pression) const
+{
+    // Before any mouse event, or in another clock (events made up by hand),
+    // nothing tells when the press began: it acts.
+    const qint64 ecart = qint64(pression.timestamp()) - apparition_;
+    return apparition_ >= 0 && ecart >= 0 && ecart < QApplication::doubleClickInterval();
 }
 
 void Fenetre::Bande(const QRect& rectangle)
@@ -153,6 +195,7 @@ void Fenetre::Bande(const QRect& rectangle)
 
 void Fenetre::showEvent(QShowEvent* event)
 {
+    apparition_ = Souris::Suivre().dernierInstant();
     QDialog::showEvent(event);
     // A window that hides stops being the active one at once, while the
     // window system still holds the keyboard on it; shown again straight away,

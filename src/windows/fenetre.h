@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLayout>
 
+class QMouseEvent;
+
 namespace korvane {
 
 // Centres a window's client area on the primary screen, as it is now; a
@@ -29,6 +31,30 @@ void GarderLaTaille(QWidget& fenetre);
 // a compositor that maximises a window of fixed size ends the program for not
 // taking the size it was given (Weston does). Called when the window is shown.
 void GarderSaTailleSurWayland(QWidget& fenetre);
+
+// What the click guards know of the mouse and the windows, watched over the
+// whole application from the first window or button built.
+class Souris : public QObject {
+public:
+    // Starts watching, the first time only.
+    static Souris& Suivre();
+
+    // The timestamp of the latest mouse press or release, -1 before the first.
+    qint64 dernierInstant() const { return dernierInstant_; }
+
+    // Whether a window came up since the latest release of a mouse button:
+    // a press that Qt pairs with it into a double-click comes after the
+    // player saw that window come and go, not in the same gesture.
+    bool fenetreDepuisLeDernierLacher() const { return montrees_ != montreesAuLacher_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    qint64 dernierInstant_ = -1;
+    int montrees_ = 0;         // windows shown so far
+    int montreesAuLacher_ = 0; // ...when a mouse button was last released
+};
 
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never
@@ -85,6 +111,13 @@ public:
     // Meanwhile the other windows take no input.
     int MontrerModal();
 
+    // Whether a mouse press began before the window had been on screen for
+    // the desktop's double-click interval: measured from the latest press or
+    // release before it came up, in the clock of the mouse's own events, so
+    // that a burst of clicks queued behind the one that brought the window up
+    // does not answer it unseen.
+    bool TropTot(const QMouseEvent& pression) const;
+
 protected:
     Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond);
 
@@ -96,6 +129,9 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    qint64 apparition_ = -1; // Souris::dernierInstant() when it was last shown
 };
 
 } // namespace korvane

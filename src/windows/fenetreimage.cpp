@@ -56,7 +56,8 @@ void FenetreImage::paintEvent(QPaintEvent*)
 
 void FenetreImage::mousePressEvent(QMouseEvent* event)
 {
-    presse_ = true;
+    // Nor does a picture take a click that began before it could be seen.
+    presse_ = !TropTot(*event);
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 // scene opens while the test's own call waits in their event loops.
 
 #include "ecranqt.h"
+#include "fenetre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -111,6 +113,12 @@ private:
                 // While a step acts on a window, the next one waits for
                 // another window: a click may process events before it returns.
                 occupees_.append(fenetre.data());
+                // The player reads the window before acting: a question or
+                // a picture takes no click that comes within the desktop's
+                // double-click interval of the click that brought it up, and
+                // a click made from inside that click's handling would,
+                // to the mouse's clock, come a millisecond after it.
+                QTest::lastMouseTimestamp += QApplication::doubleClickInterval();
                 etape(fenetre);
                 occupees_.removeOne(fenetre.data());
                 depuis_.start();
@@ -212,17 +220,38 @@ inline void Cliquer(QWidget* widget, QPoint ou = {})
     QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, {}, widget->mapTo(fenetre, ou));
 }
 
+// A press or a release of the left button as the window system delivers it,
+// at a given instant of the mouse's clock: Qt pairs two presses into a
+// double-click by that clock, and modality applies.
+inline void BoutonSouris(QWindow* fenetre, QPoint ou, QEvent::Type type, int instant)
+{
+    const bool presse = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(fenetre, ou, fenetre->mapToGlobal(ou), presse ? Qt::LeftButton : Qt::NoButton,
+                        Qt::LeftButton, type, Qt::NoModifier, instant);
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, instant);
+}
+
+inline void ClicA(QWindow* fenetre, QPoint ou, int instant)
+{
+    BoutonSouris(fenetre, ou, QEvent::MouseButtonPress, instant);
+    BoutonSouris(fenetre, ou, QEvent::MouseButtonRelease, instant);
+}
+
 // The second half of a double-click as the widgets see it: a double-click
-// event and its release, with no single press before them.
+// event and its release, with no single press before them, a moment after
+// the latest mouse event.
 inline void SecondeMoitieDuDoubleClic(QWidget* widget)
 {
     const QPointF ou = widget->rect().center();
     const QPointF global = widget->mapToGlobal(ou);
+    const auto instant = quint64(Souris::Suivre().dernierInstant() + 1);
     QMouseEvent double_(QEvent::MouseButtonDblClick, ou, global, Qt::LeftButton, Qt::LeftButton,
                         Qt::NoModifier);
+    double_.setTimestamp(instant);
     QApplication::sendEvent(widget, &double_);
     QMouseEvent relache(QEvent::MouseButtonRelease, ou, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
+    relache.setTimestamp(instant);
     QApplication::sendEvent(widget, &relache);
 }
 

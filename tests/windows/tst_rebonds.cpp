@@ -61,11 +61,20 @@ private slots:
         Bouton* un = carte.Commande(1); // "1": door 1, whose first question opens a scene
         const Qt::Key touche = geste == "espace" ? Qt::Key_Space : Qt::Key_Return;
 
+        const QPoint ou = un->mapTo(&carte, un->rect().center());
+        const int instant = QTest::lastMouseTimestamp + 1000;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             auto& f = *qobject_cast<Frm2*>(modale);
             QCOMPARE(f.windowTitle(), QString("Porte 1"));
-            if (geste != "double-clic") {
+            if (geste == "double-clic") {
+                // The second half of the double-click: the window system
+                // delivers it while the question the first half opened is
+                // up, and the map, under it, takes no input.
+                BoutonSouris(carte.windowHandle(), ou, QEvent::MouseButtonPress, instant + 120);
+                BoutonSouris(carte.windowHandle(), ou, QEvent::MouseButtonRelease, instant + 120);
+                QVERIFY(f.isVisible());
+            } else {
                 // Repeats of the held key reach the question, now the focus
                 // window: they must not answer it.
                 Repetitions(f.windowHandle(), touche);
@@ -79,11 +88,9 @@ private slots:
         // the test ends, and count it.
         pilote << [&](QWidget* modale) { modale->hide(); };
 
-        const QPoint ou = un->mapTo(&carte, un->rect().center());
         if (geste == "double-clic") {
-            // The first half plays the scene (the pilot answers it); the
-            // second comes once the question is gone, on the same button.
-            QTest::mouseDClick(carte.windowHandle(), Qt::LeftButton, {}, ou);
+            // The first half plays the scene (the pilot answers it).
+            ClicA(carte.windowHandle(), ou, instant);
         } else {
             un->setFocus();
             Touche(carte.windowHandle(), true, touche, false);
@@ -97,6 +104,34 @@ private slots:
         QCOMPARE(RegleQuiz, Faux);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(ecran.fenetre<Frm2>().isHidden());
+    }
+
+    // A click on a map button plays its place even when it comes within the
+    // double-click interval of the click that played the last scene, whose
+    // question was answered from the keyboard in between: Qt pairs the two
+    // presses into a double-click all the same.
+    void clicApresUneQuestionAuClavier()
+    {
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.fenetre<Carte>();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        Bouton* un = carte.Commande(1);
+        const QPoint ou = un->mapTo(&carte, un->rect().center());
+        const int instant = QTest::lastMouseTimestamp + 1000;
+
+        Pilote pilote;
+        for (int scene = 0; scene < 2; ++scene)
+            pilote << [&](QWidget* modale) {
+                QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+                QTest::keyClick(Controle<Bouton>(modale, "Commande2"), Qt::Key_Return);
+            };
+        ClicA(carte.windowHandle(), ou, instant);
+        QCOMPARE(pilote.vues, QStringList{"Porte 1"});
+        ClicA(carte.windowHandle(), ou, instant + QApplication::doubleClickInterval() / 2);
+        QCOMPARE(pilote.vues, (QStringList{"Porte 1", "Porte 1"}));
+        QVERIFY(pilote.fini());
     }
 };
 

@@ -45,6 +45,16 @@ public:
         ++fins;
         NouvellePartie();
     }
+
+    // Every place's scene opens with a question: counting them tells whether
+    // a click on a map button played its place.
+    int MontrerQuestion(std::string_view titre, std::string_view texte, std::string_view reponse1,
+                        std::string_view reponse2) override
+    {
+        ++questions;
+        return EcranDeTest::MontrerQuestion(titre, texte, reponse1, reponse2);
+    }
+    int questions = 0;
 };
 
 unsigned Parametre(const char* nom, unsigned defaut)
@@ -232,10 +242,19 @@ private:
                                      .arg(double_ ? "double-click" : "click", Nom(f))
                                      .arg(ou.x())
                                      .arg(ou.y());
+            // A click on an enabled map button, with nothing in its way, plays
+            // its place: the scene's first question is asked within the click.
+            auto* bouton = qobject_cast<Bouton*>(f->childAt(ou));
+            const bool joue = !double_ && f == CarteChargee() && bouton &&
+                              bouton->isEnabled() && !QApplication::activeModalWidget() &&
+                              !QApplication::activePopupWidget();
+            const int questions = ecran_.questions;
             if (double_)
                 QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, ou);
             else
                 QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, ou);
+            if (joue && ecran_.questions == questions)
+                clicPerdu_ = bouton->objectName();
             return quoi;
         }
         if (tirage < 82) {
@@ -302,6 +321,8 @@ private:
     // What must hold between any two events.
     void Verifier()
     {
+        if (!clicPerdu_.isEmpty())
+            return Echouer("the click on " + clicPerdu_ + " played nothing");
         for (const DrapeauNomme& drapeau : Drapeaux) {
             const std::int16_t d = *drapeau.variable;
             if (d != Faux && d != Vrai)
@@ -371,6 +392,7 @@ private:
     const unsigned graine_, total_;
     QEventLoop* fin_ = nullptr;
     bool fini_ = false;
+    QString clicPerdu_;              // the map button whose click played nothing
     std::vector<Etat> etats_;        // every state a player can reach
     std::vector<int> actifs_;        // the loop levels of the events being played
     std::deque<QString> historique_; // the last events, for the report
