@@ -226,8 +226,9 @@ inline void Cliquer(QWidget* widget, QPoint ou = {})
 inline void BoutonSouris(QWindow* fenetre, QPoint ou, QEvent::Type type, int instant)
 {
     const bool presse = type == QEvent::MouseButtonPress;
-    qt_handleMouseEvent(fenetre, ou, fenetre->mapToGlobal(ou), presse ? Qt::LeftButton : Qt::NoButton,
-                        Qt::LeftButton, type, Qt::NoModifier, instant);
+    qt_handleMouseEvent(fenetre, ou, fenetre->mapToGlobal(ou),
+                        presse ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                        Qt::NoModifier, instant);
     QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, instant);
 }
 

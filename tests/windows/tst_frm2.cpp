@@ -254,6 +254,57 @@ private slots:
         QVERIFY((ecran.fenetre<Frm2>().geometry().center() - centre).manhattanLength() > 100);
     }
 
+    // A burst of clicks does not answer a question or close a picture unseen:
+    // a press that begins within the desktop's double-click interval of the
+    // click that brought the window up is ignored, whether Qt pairs it with
+    // another into a double-click or not; one at the interval acts.
+    void uneRafaleNeRepondPasAlAveugle_data()
+    {
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<int>("apres"); // ms after the click that brought the window up
+        QTest::addColumn<bool>("agit");
+        const int intervalle = QApplication::doubleClickInterval();
+        for (bool image : {false, true}) {
+            const char* nom = image ? "image" : "question";
+            QTest::addRow("%s, troisième clic d'un triple-clic", nom) << image << 150 << false;
+            QTest::addRow("%s, juste avant l'intervalle", nom) << image << intervalle - 1 << false;
+            QTest::addRow("%s, à l'intervalle", nom) << image << intervalle << true;
+        }
+    }
+
+    void uneRafaleNeRepondPasAlAveugle()
+    {
+        QFETCH(bool, image);
+        QFETCH(int, apres);
+        QFETCH(bool, agit);
+        EcranDeTest ecran;
+        int instant = 0;
+        auto cible = [&](QWidget* modale) -> QPoint {
+            auto* b = modale->findChild<Bouton*>("Commande2");
+            return b ? b->mapTo(modale, b->rect().center()) : modale->rect().center();
+        };
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            instant = QTest::lastMouseTimestamp + 1000;
+            ClicA(modale->windowHandle(), cible(modale), instant);
+        };
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString(image ? "" : "B"));
+            ClicA(modale->windowHandle(), cible(modale), instant + apres);
+            QCOMPARE(modale->isVisible(), !agit);
+            if (!agit) // a deliberate click, later
+                ClicA(modale->windowHandle(), cible(modale), instant + 10 * apres);
+            QVERIFY(modale->isHidden());
+        };
+        PoserQuestion("A", "a", "", "Suite");
+        if (image)
+            ecran.MontrerImage(Image::Objets);
+        else
+            PoserQuestion("B", "b", "", "Suite");
+        QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues.size(), 2);
+    }
+
     // The painting is the scenes' business: questions leave it as it is.
     void leTableauResteEntreLesQuestions()
     {
