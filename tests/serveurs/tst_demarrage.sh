@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KORVANE developers
+# SPDX-License-Identifier: MIT
+#
+# Starts the real game on the X server that tests/serveurs/lancer started,
+# with one variable changed, and plays it as far as the map:
+#
+#   tst_demarrage.sh KORVANE [--message TEXT]... [VARIABLE=VALUE]...
+#
+# Within a few seconds the introduction must be on screen, centred when it
+# fits, its top-left corner (title bar included) on the screen when it does
+# not; standard error must hold each French line given by --message, and no
+# other line of the game's; Return must start the game and Ctrl+Q end it with
+# status 0. Then no process started by the game may be left, and the game
+# must have written nothing in its home.
+set -uo pipefail
+
+korvane=$1; shift
+messages=()
+variables=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --message) messages+=("$2"); shift ;;
+    *) variables+=("$1") ;;
+  esac
+  shift
+done
+
+dossier=$(mktemp -d "${TMPDIR:-/tmp}/korvane-demarrage.XXXXXX")
+mkdir "$dossier/home"
+# Every process the game starts inherits this mark, even one that leaves its
+# session: that is how those left behind are found.
+marque="KORVANE_DEMARRAGE=$$-$RANDOM"
+jeu=
+finir() {
+  [ -n "$jeu" ] && kill -9 "$jeu" 2>/dev/null
+  rm -rf "$dossier"
+}
+trap finir EXIT
+
+echouer() {
+  echo "FAIL: $*" >&2
+  if [ -s "$dossier/erreurs" ]; then
+    echo "the game's standard error:" >&2
+    sed 's/^/  | /' "$dossier/erreurs" >&2
+  fi
+  exit 1
+}
+
+# attendre SECONDS COMMAND...: true once the command succeeds.
+attendre() {
+  local limite=$(($1 * 10)); shift
+  for _ in $(seq "$limite"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+fenetre() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+visible() { [ -n "$(fenetre "$1")" ]; }
+
+debut=$(date +%s%N)
+env HOME="$dossier/home" "$marque" "${variables[@]}" "$korvane" 2>"$dossier/erreurs" &
+jeu=$!
+attendre 10 visible '^KORVANE$' ||
+  echouer "no introduction on screen within 10 s (${variables[*]})"
+echo "the introduction is up after $((($(date +%s%N) - debut) / 1000000)) ms (${variables[*]})"
+intro=$(fenetre '^KORVANE$')
+
+# Where it is: its frame's top-left on the screen; centred when it fits.
+valeur() { sed -n "s/^ *$1: *//p" "$dossier/geometrie" | head -n1; }
+xwininfo -root >"$dossier/geometrie"
+largeurEcran=$(valeur Width) hauteurEcran=$(valeur Height)
+xwininfo -id "$intro" >"$dossier/geometrie"
+x=$(valeur 'Absolute upper-left X') y=$(valeur 'Absolute upper-left Y')
+largeur=$(valeur Width) hauteur=$(valeur Height)
+read -r gauche _ haut _ < <(xprop -id "$intro" _NET_FRAME_EXTENTS 2>/dev/null |
+  sed -n 's/.*= *//p' | tr -d ',') || true
+gauche=${gauche:-0} haut=${haut:-0}
+echo "introduction ${largeur}x${hauteur} at $x,$y (frame $gauche,$haut) on a ${largeurEcran}x${hauteurEcran} screen"
+if [ $((x - gauche)) -lt 0 ] || [ $((y - haut)) -lt 0 ] ||
+   [ "$x" -ge "$largeurEcran" ] || [ "$y" -ge "$hauteurEcran" ]; then
+  echouer "the introduction's top-left corner is off the screen"
+fi
+if [ "$largeur" -le "$largeurEcran" ] && [ "$hauteur" -le "$hauteurEcran" ]; then
+  ecart() { local d=$(($1 - $2)); echo ${d#-}; }
+  [ "$(ecart "$x" $(((largeurEcran - largeur) / 2)))" -le 1 ] &&
+    [ "$(ecart "$y" $(((hauteurEcran - hauteur) / 2)))" -le 1 ] ||
+    echouer "the introduction fits the screen but is not centred"
+fi
+
+# It plays: Return presses "C'est parti!", the map comes, Ctrl+Q ends the game.
+xdotool windowactivate --sync "$intro" >/dev/null 2>&1 || xdotool windowfocus --sync "$intro"
+xdotool key --clearmodifiers Return
+attendre 10 visible '^KORVANE - ' || echouer "Return on the introduction shows no map"
+carte=$(fenetre '^KORVANE - ')
+xdotool windowactivate --sync "$carte" >/dev/null 2>&1 || xdotool windowfocus --sync "$carte"
+xdotool key --clearmodifiers ctrl+q
+attendre 10 sh -c "! kill -0 $jeu" || echouer "Ctrl+Q did not end the game within 10 s"
+wait "$jeu"
+statut=$?
+jeu=
+[ "$statut" = 0 ] || echouer "the game ended with status $statut"
+
+# Standard error: each line asked for, and none other of the game's own.
+for m in "${messages[@]}"; do
+  grep -qF -- "$m" "$dossier/erreurs" || echouer "standard error does not say: $m"
+done
+propres=$(grep -c '^korvane:' "$dossier/erreurs")
+[ "$propres" = "${#messages[@]}" ] ||
+  echouer "standard error holds $propres lines of the game's, not ${#messages[@]}"
+
+# Nothing left behind: no process with the mark, no file in the home (the
+# font library's cache aside).
+restants=$(grep -lz -- "^$marque\$" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
+if [ -n "$restants" ]; then
+  ps -o pid,args -p "$(echo $restants | tr ' ' ,)" >&2
+  kill -9 $restants 2>/dev/null
+  echouer "the game left processes running"
+fi
+ecrits=$(find "$dossier/home" -mindepth 1 -not -path "$dossier/home/.cache*")
+[ -z "$ecrits" ] || echouer "the game wrote in its home: $ecrits"
+echo "PASS"
