@@ -6,6 +6,7 @@
 #include "carte.h"
 #include "choix.h"
 #include "dessin.h"
+#include "fenetre.h"
 #include "fou.h"
 #include "frm2.h"
 #include "helico.h"
@@ -72,6 +73,7 @@ EcranQt::EcranQt()
 {
     ChargerRessources();
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
+    RamenerLesFenetresDetruites();
     // The icon is drawn once the event loop runs, that is once the first
     // window is on screen: the window system takes a window's icon as the
     // window is created, and drawing it first would hold the introduction back

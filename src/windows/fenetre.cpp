@@ -4,14 +4,18 @@
 
 #include "apparence.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
+
+#include <cstring>
 
 namespace korvane {
 
@@ -170,7 +174,77 @@ int Fenetre::MontrerModal()
 {
     Charger();
     setWindowModality(Qt::ApplicationModal);
-    return exec();
+    int resultat;
+    do {
+        aRamener_ = false;
+        resultat = exec();
+    } while (aRamener_);
+    return resultat;
+}
+
+void Fenetre::Ramener()
+{
+    aRamener_ = isVisible();
+    hide();
+    windowHandle()->destroy();
+}
+
+namespace {
+
+// The X server's word that a window is gone (DestroyNotify): its code, and
+// the window's id after the event's header and the window it was reported to.
+constexpr unsigned char FenetreDetruite = 17;
+constexpr std::size_t IdDeLaFenetre = 8;
+
+void RamenerFenetre(QWidget& fenetre)
+{
+    if (auto* f = qobject_cast<Fenetre*>(&fenetre)) {
+        f->Ramener();
+        return;
+    }
+    const bool visible = fenetre.isVisible();
+    fenetre.hide();
+    fenetre.windowHandle()->destroy();
+    if (visible && !(fenetre.windowFlags() & Qt::Popup))
+        fenetre.show();
+}
+
+class Rappel : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* octets = static_cast<const unsigned char*>(message);
+        if ((octets[0] & 0x7f) != FenetreDetruite)
+            return false;
+        quint32 id;
+        std::memcpy(&id, octets + IdDeLaFenetre, sizeof id);
+        // The game's own windows are destroyed by Qt, which forgets their id
+        // first: a window that still has this one was destroyed by another.
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            if (fenetre->internalWinId() == id)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [f = QPointer<QWidget>(fenetre)] {
+                        if (f)
+                            RamenerFenetre(*f);
+                    },
+                    Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+void RamenerLesFenetresDetruites()
+{
+    static Rappel* rappel = [] {
+        auto* r = new Rappel;
+        qApp->installNativeEventFilter(r);
+        return r;
+    }();
+    (void)rappel;
 }
 
 bool Fenetre::TropTot(const QMouseEvent& pression) const

@@ -56,6 +56,12 @@ private:
     int montreesAuLacher_ = 0; // ...when a mouse button was last released
 };
 
+// Watches for another X client destroying one of the game's windows under it
+// (xdotool windowclose): the window comes back where it was, with a native
+// window of its own, and a modal one goes on waiting for its answer; a menu
+// just closes. Installs itself once.
+void RamenerLesFenetresDetruites();
+
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never
 // destroyed, so that a later showing puts it back where the player left it;
@@ -118,6 +124,11 @@ public:
     // does not answer it unseen.
     bool TropTot(const QMouseEvent& pression) const;
 
+    // Its native window is gone: hides the window and lets it go, so that
+    // the next showing makes a new one; a modal showing under way shows it
+    // again at once and goes on waiting.
+    void Ramener();
+
 protected:
     Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond);
 
@@ -132,6 +143,7 @@ protected:
 
 private:
     qint64 apparition_ = -1; // Souris::dernierInstant() when it was last shown
+    bool aRamener_ = false;  // hidden by Ramener() during its modal showing
 };
 
 } // namespace korvane
