@@ -205,7 +205,7 @@ void RamenerFenetre(QWidget& fenetre)
     const bool visible = fenetre.isVisible();
     fenetre.hide();
     fenetre.windowHandle()->destroy();
-    if (visible && !(fenetre.windowFlags() & Qt::Popup))
+    if (visible && fenetre.windowType() != Qt::Popup)
         fenetre.show();
 }
 

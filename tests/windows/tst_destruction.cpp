@@ -9,6 +9,7 @@
 // server: run by tst_destruction_x11 and tst_destruction_openbox.
 
 #include "bouton.h"
+#include "carte.h"
 #include "etat.h"
 #include "frm2.h"
 #include "intro.h"
@@ -84,6 +85,28 @@ private slots:
         QVERIFY(pilote.fini());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(pilote.vues.size(), 2);
+    }
+
+    // The map, the one window shown modelessly, comes back too and plays.
+    void carteDetruite()
+    {
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.fenetre<Carte>();
+        carte.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        const WId detruite = carte.internalWinId();
+        QCOMPARE(QProcess::execute("xdotool", {"windowclose", QString::number(detruite)}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(carte.internalWinId() != detruite && carte.isVisible() &&
+                                     carte.windowHandle()->isExposed(),
+                                 5000);
+        Pilote pilote;
+        pilote << [](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+            Cliquer(modale->findChild<Bouton*>("Commande2"));
+        };
+        Cliquer(carte.Commande(1));
+        QVERIFY(pilote.fini());
     }
 };
 
