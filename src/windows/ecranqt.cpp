@@ -25,6 +25,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 static void ChargerRessources() { Q_INIT_RESOURCE(korvane); }
 
 namespace korvane {
@@ -173,6 +177,12 @@ void EcranQt::MontrerTableau(bool visible) { fenetre<Frm2>().MontrerTableau(visi
 void EcranQt::Terminer()
 {
     std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // No destructor or exit handler runs past this point, the leak checker's
+    // neither: the sanitizer build checks for leaks first, every window and
+    // the application still held where they belong.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }
 
