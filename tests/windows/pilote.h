@@ -226,10 +226,11 @@ inline void Cliquer(QWidget* widget, QPoint ou = {})
 inline void BoutonSouris(QWindow* fenetre, QPoint ou, QEvent::Type type, int instant)
 {
     const bool presse = type == QEvent::MouseButtonPress;
+    // Set first: a release may run a scene whose windows are clicked in turn.
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, instant);
     qt_handleMouseEvent(fenetre, ou, fenetre->mapToGlobal(ou),
                         presse ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
                         Qt::NoModifier, instant);
-    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, instant);
 }
 
 inline void ClicA(QWindow* fenetre, QPoint ou, int instant)

@@ -117,6 +117,11 @@ private:
         }
         ++joues;
         actifs_.push_back(niveau);
+        // Each event is a deliberate one: to the mouse's clock it comes a
+        // double-click interval after the last, even from inside the click
+        // that opened the window it plays on. Bursts of clicks have tests of
+        // their own (tst_frm2, tst_rebonds).
+        QTest::lastMouseTimestamp += QApplication::doubleClickInterval();
         const QString quoi = actifs_.size() == 1 && Tirer(100) == 0 ? Sauter() : Evenement();
         historique_.push_back(quoi);
         if (historique_.size() > 12)
@@ -245,8 +250,8 @@ private:
             // A click on an enabled map button, with nothing in its way, plays
             // its place: the scene's first question is asked within the click.
             auto* bouton = qobject_cast<Bouton*>(f->childAt(ou));
-            const bool joue = !double_ && f == CarteChargee() && bouton &&
-                              bouton->isEnabled() && !QApplication::activeModalWidget() &&
+            const bool joue = !double_ && f == CarteChargee() && bouton && bouton->isEnabled() &&
+                              !QApplication::activeModalWidget() &&
                               !QApplication::activePopupWidget();
             const int questions = ecran_.questions;
             if (double_)
