@@ -27,6 +27,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
+#include <unistd.h>
 #endif
 
 static void ChargerRessources() { Q_INIT_RESOURCE(korvane); }
@@ -36,6 +37,13 @@ namespace korvane {
 const char* const IdentifiantBureau = "org.korvane.Korvane";
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The process the screen was made in: a copy forked from it (a test of the
+// end of the program) has lost its other threads, and what only their
+// stacks point to would look leaked.
+pid_t processusDeLEcran = 0;
+#endif
 
 QString Utf8(std::string_view texte)
 {
@@ -78,6 +86,9 @@ EcranQt::EcranQt()
     ChargerRessources();
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
     RamenerLesFenetresDetruites();
+#if defined(__SANITIZE_ADDRESS__)
+    processusDeLEcran = getpid();
+#endif
     // The icon is drawn once the event loop runs, that is once the first
     // window is on screen: the window system takes a window's icon as the
     // window is created, and drawing it first would hold the introduction back
@@ -181,7 +192,8 @@ void EcranQt::Terminer()
     // No destructor or exit handler runs past this point, the leak checker's
     // neither: the sanitizer build checks for leaks first, every window and
     // the application still held where they belong.
-    __lsan_do_leak_check();
+    if (getpid() == processusDeLEcran)
+        __lsan_do_leak_check();
 #endif
     std::_Exit(0);
 }

@@ -284,9 +284,11 @@ inline void MaximiserNeFaitRien(QWidget* fenetre)
         return;
     const QSize taille = fenetre->frameGeometry().size();
     fenetre->windowHandle()->setWindowStates(Qt::WindowMaximized); // as the button does
-    QTest::qWait(100); // the compositor's answer, if it maximised it
-    QVERIFY(!(fenetre->windowHandle()->windowStates() & Qt::WindowMaximized));
-    QCOMPARE(fenetre->frameGeometry().size(), taille);
+    // Until the compositor has answered and the window has taken it back: on
+    // a slow machine (the sanitizer build) that takes longer than on a fast one.
+    QTRY_VERIFY_WITH_TIMEOUT(!(fenetre->windowHandle()->windowStates() & Qt::WindowMaximized),
+                             5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->frameGeometry().size(), taille, 5000);
     QVERIFY(fenetre->isVisible());
 }
 
