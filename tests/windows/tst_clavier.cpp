@@ -54,11 +54,14 @@ QWidget* Focus()
 // gets nothing.
 void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {})
 {
+    // A menu that has just opened gets the keyboard from the X server a
+    // moment after it maps; until then the keys still reach it through Qt,
+    // but the test waits for it, as it waits for a window.
+    if (QWidget* menu = QApplication::activePopupWidget())
+        QTRY_COMPARE(QGuiApplication::focusWindow(), menu->windowHandle());
     QWindow* fenetre = QGuiApplication::focusWindow();
     QVERIFY2(fenetre, "no window has the keyboard focus");
-    if (QWidget* menu = QApplication::activePopupWidget())
-        QCOMPARE(menu->windowHandle(), fenetre);
-    else
+    if (!QApplication::activePopupWidget())
         QVERIFY2(Focus(), "no widget has the keyboard focus");
     QTest::keyClick(fenetre, touche, modificateurs);
 }
