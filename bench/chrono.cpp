@@ -12,12 +12,16 @@
 // draws into it. For each run it measures:
 //   start-up  from just before fork/exec to the map of the first window;
 //   memory    VmRSS of the process once that window has been up a moment,
-//             and again once the second window has (for information: by
-//             then the game has built, hidden, the windows a scene opens);
+//             and again once the second window has (by then the game has
+//             built, hidden, the windows a scene opens);
 //   click 1   the game: "C'est parti!" to the map window mapped; the baseline:
 //             its button to its dialog mapped again (it hides and re-shows it);
-//   click 2   the game: map button "1" to the question window mapped; the
-//             baseline: the same as click 1 once more;
+//   click 2   the game: map button "1" to the question window mapped;
+//   click 3   the game: its answer "Vous entrez" to the next question;
+//   click 4   the game: that question's answer to the picture window `fou`;
+//             the baseline: for clicks 2 to 4, the same as click 1 again;
+//   cold      start-up again, the page cache dropped just before (only as
+//             root; these runs come after all the others, alternated too);
 // and, for each of start-up and the clicks, the time to the window's first
 // drawing too, which a program cannot make shorter by drawing later.
 // Clicks are pressed through XTEST; each is timed from the button's release,
@@ -71,6 +75,12 @@ constexpr int LargeurIntro = 500, HauteurIntro = 370;
 // lies under the menu bar at the bottom of the window.
 constexpr Point BoutonCarte1{64 + 10, 352 + 10};
 constexpr int HauteurClientCarte = 386;
+// The question window's client area is 486x271; its answers "Vous entrez"
+// (left) and "Vous sortez de la pièce" (right) are at (127,240) and (307,240),
+// 173x25.
+constexpr int LargeurQuestion = 486, HauteurQuestion = 271;
+constexpr Point Reponse1{127 + 173 / 2, 240 + 25 / 2};
+constexpr Point Reponse2{307 + 173 / 2, 240 + 25 / 2};
 
 // --- the X server ----------------------------------------------------------
 
@@ -278,7 +288,23 @@ struct Mesure {
     double memoire2 = 0;                       // MiB, the second window up
     double clic1 = 0, clic1Dessin = 0;         // ms
     double clic2 = 0, clic2Dessin = 0;         // ms
+    double clic3 = 0, clic3Dessin = 0;         // ms
+    double clic4 = 0, clic4Dessin = 0;         // ms
+    double froid = 0, froidDessin = 0;         // ms, start-up from a dropped page cache
 };
+
+// Drops the page cache, as after a reboot; false if the benchmark may not
+// (it must run as root).
+bool ViderCacheDisque()
+{
+    sync();
+    const int f = open("/proc/sys/vm/drop_caches", O_WRONLY);
+    if (f < 0)
+        return false;
+    const bool ok = write(f, "3", 1) == 1;
+    close(f);
+    return ok;
+}
 
 double MemoireResidente(pid_t pid)
 {
@@ -296,10 +322,8 @@ void Verifier(const Geometrie& g, int largeur, int hauteur, const char* quoi)
                      g.largeur, g.hauteur, largeur, hauteur);
 }
 
-Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
+pid_t Lancer(const std::string& programme)
 {
-    Mesure m;
-    const auto debut = Horloge::now();
     const pid_t pid = fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
@@ -309,6 +333,33 @@ Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
                      std::strerror(errno));
         _exit(127);
     }
+    return pid;
+}
+
+void Arreter(Serveur& x, pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    x.Vider(200ms);
+}
+
+// Clicks at a point of a window's client area and waits for the next window.
+Serveur::Vue Cliquer(Serveur& x, pid_t pid, const Geometrie& g, Point ou, double& montree,
+                     double& dessinee)
+{
+    const auto clic = x.Cliquer(g.x + ou.x, g.y + ou.y);
+    const auto vue = x.AttendreFenetre(pid);
+    montree = Ms(vue.montree - clic);
+    dessinee = Ms(vue.dessinee - clic);
+    x.Vider(Repos);
+    return vue;
+}
+
+Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
+{
+    Mesure m;
+    const auto debut = Horloge::now();
+    const pid_t pid = Lancer(programme);
     try {
         const auto premiere = x.AttendreFenetre(pid);
         m.demarrage = Ms(premiere.montree - debut);
@@ -318,33 +369,52 @@ Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
 
         const Geometrie intro = x.GeometrieDe(premiere.fenetre);
         Verifier(intro, LargeurIntro, HauteurIntro, jeu ? "the introduction" : "the dialog");
-        auto clic = x.Cliquer(intro.x + BoutonIntro.x, intro.y + BoutonIntro.y);
-        const auto seconde = x.AttendreFenetre(pid);
-        m.clic1 = Ms(seconde.montree - clic);
-        m.clic1Dessin = Ms(seconde.dessinee - clic);
-        x.Vider(Repos);
+        const auto seconde = Cliquer(x, pid, intro, BoutonIntro, m.clic1, m.clic1Dessin);
         m.memoire2 = MemoireResidente(pid);
 
-        Point ou{intro.x + BoutonIntro.x, intro.y + BoutonIntro.y};
-        if (jeu) {
-            const Geometrie carte = x.GeometrieDe(seconde.fenetre);
+        if (!jeu) {
+            Cliquer(x, pid, intro, BoutonIntro, m.clic2, m.clic2Dessin);
+            Cliquer(x, pid, intro, BoutonIntro, m.clic3, m.clic3Dessin);
+            Cliquer(x, pid, intro, BoutonIntro, m.clic4, m.clic4Dessin);
+        } else {
+            Geometrie carte = x.GeometrieDe(seconde.fenetre);
             Verifier(carte, 354, 0, "the map");
-            ou = {carte.x + BoutonCarte1.x,
-                  carte.y + carte.hauteur - HauteurClientCarte + BoutonCarte1.y};
+            carte.y += carte.hauteur - HauteurClientCarte; // under the menu bar
+            const auto porte = Cliquer(x, pid, carte, BoutonCarte1, m.clic2, m.clic2Dessin);
+            const Geometrie question = x.GeometrieDe(porte.fenetre);
+            Verifier(question, LargeurQuestion, HauteurQuestion, "the question window");
+            // "Porte 1": "Vous entrez"; then "Pièce 1": "Vous sortez de la pièce".
+            Cliquer(x, pid, question, Reponse1, m.clic3, m.clic3Dessin);
+            Cliquer(x, pid, question, Reponse2, m.clic4, m.clic4Dessin);
         }
-        clic = x.Cliquer(ou.x, ou.y);
-        const auto troisieme = x.AttendreFenetre(pid);
-        m.clic2 = Ms(troisieme.montree - clic);
-        m.clic2Dessin = Ms(troisieme.dessinee - clic);
     } catch (...) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         throw;
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    x.Vider(200ms);
+    Arreter(x, pid);
     return m;
+}
+
+// Start-up from a cold page cache: the program's files and libraries are
+// read from the disk again.
+void MesurerFroid(Serveur& x, const std::string& programme, Mesure& m)
+{
+    if (!ViderCacheDisque())
+        throw std::runtime_error("cannot drop the page cache");
+    const auto debut = Horloge::now();
+    const pid_t pid = Lancer(programme);
+    try {
+        const auto vue = x.AttendreFenetre(pid);
+        m.froid = Ms(vue.montree - debut);
+        m.froidDessin = Ms(vue.dessinee - debut);
+        x.Vider(Repos);
+    } catch (...) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        throw;
+    }
+    Arreter(x, pid);
 }
 
 // --- the figures ------------------------------------------------------------
@@ -365,27 +435,42 @@ struct Ligne {
     const char* nom;
     const char* unite;
     double Mesure::*champ;
-    double but; // the largest game / baseline ratio allowed; 0: for information
+    double but;     // the largest game / baseline ratio allowed; 0: none
+    double plafond; // the most the game's median may take, in ms; 0: none
+    bool froid = false;
 };
+
+// One frame of a 144 Hz display: a window drawn within it of the click has
+// come with the click.
+constexpr double Image144Hz = 6.9;
 
 constexpr Ligne Lignes[] = {
-    {"start-up", "ms", &Mesure::demarrage, 1.10},
-    {"  ... to drawn", "ms", &Mesure::demarrageDessin, 0},
-    {"resident memory", "MiB", &Mesure::memoire, 1.15},
-    {"  ... once the map is up", "MiB", &Mesure::memoire2, 0},
-    {"click: introduction -> map", "ms", &Mesure::clic1, 1.20},
-    {"  ... to drawn", "ms", &Mesure::clic1Dessin, 0},
-    {"click: map button -> question", "ms", &Mesure::clic2, 1.20},
-    {"  ... to drawn", "ms", &Mesure::clic2Dessin, 0},
+    {"start-up", "ms", &Mesure::demarrage, 1.10, 0},
+    {"  ... to drawn", "ms", &Mesure::demarrageDessin, 1.05, 0},
+    {"resident memory", "MiB", &Mesure::memoire, 1.15, 0},
+    {"  ... once the map is up", "MiB", &Mesure::memoire2, 1.15, 0},
+    {"click: introduction -> map", "ms", &Mesure::clic1, 1.20, 0},
+    {"  ... to drawn", "ms", &Mesure::clic1Dessin, 1.50, Image144Hz},
+    {"click: map button -> question", "ms", &Mesure::clic2, 1.20, 0},
+    {"  ... to drawn", "ms", &Mesure::clic2Dessin, 1.50, Image144Hz},
+    {"click: answer -> next question", "ms", &Mesure::clic3, 0, 0},
+    {"  ... to drawn", "ms", &Mesure::clic3Dessin, 1.50, Image144Hz},
+    {"click: answer -> picture", "ms", &Mesure::clic4, 0, 0},
+    {"  ... to drawn", "ms", &Mesure::clic4Dessin, 1.50, Image144Hz},
+    {"cold start-up", "ms", &Mesure::froid, 0, 0, true},
+    {"  ... to drawn", "ms", &Mesure::froidDessin, 1.10, 0, true},
 };
-constexpr int Buts = 4;
 
-int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base)
+// Prints the table; returns the goals missed, and counts them in `buts`.
+int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base, bool froid, int& buts)
 {
     std::printf("\n%zu runs each, alternated; median (min - max)\n\n", jeu.size());
     std::printf("%-31s %-24s %-24s %-22s %s\n", "", "game", "baseline", "game / baseline", "goal");
     int depasses = 0;
+    buts = 0;
     for (const Ligne& l : Lignes) {
+        if (l.froid && !froid)
+            continue;
         std::vector<double> a, b, r;
         for (std::size_t i = 0; i < jeu.size(); ++i) {
             a.push_back(jeu[i].*l.champ);
@@ -393,17 +478,21 @@ int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base)
             r.push_back(jeu[i].*l.champ / base[i].*l.champ);
         }
         const Resume ra = Resumer(a), rb = Resumer(b), rr = Resumer(r);
-        const bool tenu = rr.mediane <= l.but;
-        depasses += l.but > 0 && !tenu;
-        char ca[64], cb[64], cr[64];
+        const bool tenu =
+            (!l.but || rr.mediane <= l.but) && (!l.plafond || ra.mediane <= l.plafond);
+        const bool but = l.but || l.plafond;
+        buts += but;
+        depasses += but && !tenu;
+        char ca[64], cb[64], cr[64], cg[64] = "";
         std::snprintf(ca, sizeof ca, "%.1f (%.1f - %.1f) %s", ra.mediane, ra.min, ra.max, l.unite);
         std::snprintf(cb, sizeof cb, "%.1f (%.1f - %.1f) %s", rb.mediane, rb.min, rb.max, l.unite);
         std::snprintf(cr, sizeof cr, "%.2f (%.2f - %.2f)", rr.mediane, rr.min, rr.max);
-        if (l.but > 0)
-            std::printf("%-31s %-24s %-24s %-22s <= %.2f %s\n", l.nom, ca, cb, cr, l.but,
-                        tenu ? "met" : "MISSED");
-        else
-            std::printf("%-31s %-24s %-24s %s\n", l.nom, ca, cb, cr);
+        if (l.plafond)
+            std::snprintf(cg, sizeof cg, "<= %.2f, <= %.1f %s %s", l.but, l.plafond, l.unite,
+                          tenu ? "met" : "MISSED");
+        else if (l.but)
+            std::snprintf(cg, sizeof cg, "<= %.2f %s", l.but, tenu ? "met" : "MISSED");
+        std::printf("%-31s %-24s %-24s %-22s %s\n", l.nom, ca, cb, cr, cg);
     }
     return depasses;
 }
@@ -451,6 +540,10 @@ int main(int argc, char* argv[])
                     programmes[1].c_str());
         Serveur x(affichage);
 
+        const bool froid = ViderCacheDisque();
+        if (!froid)
+            std::printf("cold start-up skipped: only root may drop the page cache\n");
+
         // One run of each that is not counted: the font cache, the page cache.
         Mesurer(x, programmes[0], true);
         Mesurer(x, programmes[1], false);
@@ -459,15 +552,28 @@ int main(int argc, char* argv[])
         for (int i = 0; i < n; ++i) {
             jeu.push_back(Mesurer(x, programmes[0], true));
             base.push_back(Mesurer(x, programmes[1], false));
-            std::printf("run %2d  game %6.1f ms %5.1f MiB %6.1f ms %6.1f ms   baseline %6.1f ms "
-                        "%5.1f MiB %6.1f ms %6.1f ms\n",
-                        i + 1, jeu.back().demarrage, jeu.back().memoire, jeu.back().clic1,
-                        jeu.back().clic2, base.back().demarrage, base.back().memoire,
-                        base.back().clic1, base.back().clic2);
+            for (const auto* m : {&jeu.back(), &base.back()})
+                std::printf(
+                    "%s %2d  %5.1f/%5.1f ms %5.1f/%5.1f MiB  clicks %4.1f/%4.1f %4.1f/%4.1f "
+                    "%4.1f/%4.1f %4.1f/%4.1f ms\n",
+                    m == &jeu.back() ? "game    " : "baseline", i + 1, m->demarrage,
+                    m->demarrageDessin, m->memoire, m->memoire2, m->clic1, m->clic1Dessin, m->clic2,
+                    m->clic2Dessin, m->clic3, m->clic3Dessin, m->clic4, m->clic4Dessin, m->froid,
+                    m->froidDessin);
             std::fflush(stdout);
         }
-        const int depasses = Rapport(jeu, base);
-        std::printf("\n%d of %d goals missed\n", depasses, Buts);
+        // The cold start-ups come last: a cold run of one program would leave
+        // the other's files out of the cache for its next warm run.
+        for (int i = 0; froid && i < n; ++i) {
+            MesurerFroid(x, programmes[0], jeu[i]);
+            MesurerFroid(x, programmes[1], base[i]);
+            std::printf("cold %2d  game %5.1f/%5.1f ms  baseline %5.1f/%5.1f ms\n", i + 1,
+                        jeu[i].froid, jeu[i].froidDessin, base[i].froid, base[i].froidDessin);
+            std::fflush(stdout);
+        }
+        int buts = 0;
+        const int depasses = Rapport(jeu, base, froid, buts);
+        std::printf("\n%d of %d goals missed\n", depasses, buts);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chrono: %s\n", e.what());
         if (xvfb > 0) {
