@@ -3,6 +3,9 @@
 #include "apparence.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 
 namespace korvane {
@@ -34,5 +37,21 @@ QFont PoliceDesEtiquettes()
 const char16_t* const LettresDuJeu = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÉÈÊËÎÏÔÙÛÜŒ"
                                      u"abcdefghijklmnopqrstuvwxyzàâçéèêëîïôùûüœ"
                                      u"0123456789 .,;:!?'’\"«»()-–…";
+
+void DessinerLettres(const QFont& police, qreal ratio)
+{
+    const QString lettres = QString::fromUtf16(LettresDuJeu);
+    const QFontMetricsF mesure(police);
+    // Glyphs are cached at four positions within a pixel.
+    constexpr int Positions = 4;
+    const QSizeF taille(mesure.horizontalAdvance(lettres) + 2, Positions * mesure.height());
+    QImage image((taille * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter peintre(&image);
+    peintre.setFont(police);
+    for (int i = 0; i < Positions; ++i)
+        peintre.drawText(QPointF(qreal(i) / Positions, i * mesure.height() + mesure.ascent()),
+                         lettres);
+}
 
 } // namespace korvane

@@ -39,4 +39,9 @@ QFont PoliceDesEtiquettes();
 // Every letter and sign the game's texts are written with.
 extern const char16_t* const LettresDuJeu;
 
+// Draws every letter of the game in a font, off screen, at a pixel ratio and
+// at each of the fractions of a pixel that text is placed at: the glyphs are
+// then cached, and a text's first paint does not wait for them to be drawn.
+void DessinerLettres(const QFont& police, qreal ratio);
+
 } // namespace korvane

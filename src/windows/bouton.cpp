@@ -49,7 +49,7 @@ void Bouton::ChercherPolices() const
 {
     const QString lettres = QString::fromUtf16(LettresDuJeu);
     QFont police = QApplication::font(this);
-    QFontMetricsF(police).horizontalAdvance(lettres);
+    DessinerLettres(police, devicePixelRatioF());
     for (int etroit : Etroites) {
         police.setStretch(etroit);
         QFontMetricsF(police).horizontalAdvance(lettres);

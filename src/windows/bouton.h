@@ -24,7 +24,7 @@ public:
     // condensed forms) and the letters of the game in each. The first lookup
     // of a face reads its file, a millisecond or more, and each letter is read
     // from it the first time it is measured; done ahead of time, no caption
-    // waits for them.
+    // waits for them. The letters are drawn too, in the desktop's font.
     void ChercherPolices() const;
 
 protected:

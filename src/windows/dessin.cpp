@@ -22,7 +22,7 @@ QSize Physique(QSize logique, qreal ratio)
                  int(std::ceil(logique.height() * ratio - 0.01)));
 }
 
-QPixmap Rendre(QSvgRenderer& svg, QSize logique, qreal ratio)
+QImage RendreImage(QSvgRenderer& svg, QSize logique, qreal ratio)
 {
     const QSize physique = Physique(logique, ratio);
     QImage image(physique, QImage::Format_ARGB32_Premultiplied);
@@ -33,7 +33,21 @@ QPixmap Rendre(QSvgRenderer& svg, QSize logique, qreal ratio)
         svg.render(&peintre, QRectF(0, 0, logique.width() * ratio, logique.height() * ratio));
     }
     image.setDevicePixelRatio(ratio);
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+QPixmap Rendre(QSvgRenderer& svg, QSize logique, qreal ratio)
+{
+    return QPixmap::fromImage(RendreImage(svg, logique, ratio));
+}
+
+// A picture at its own size, or at `etiree`'s when that is valid; the file is
+// read once, as it gives the natural size too. Any thread may call it.
+QImage RendreFichier(const QString& fichier, QSize etiree, qreal ratio)
+{
+    QSvgRenderer svg(fichier);
+    const QSize logique = etiree.isValid() ? etiree : svg.defaultSize();
+    return logique.isEmpty() ? QImage() : RendreImage(svg, logique, ratio);
 }
 
 } // namespace
@@ -79,9 +93,37 @@ Dessin::Dessin(const QString& fichier, Taille taille, const QRect& geometrie, QW
 
 const QPixmap& Dessin::rendu() const
 {
+    Recevoir();
     if (rendu_.isNull())
         Rendre(devicePixelRatioF());
     return rendu_;
+}
+
+void Dessin::RendreEnAvance()
+{
+    if (!rendu_.isNull() || enAvance_.valid())
+        return;
+    enAvance_ = std::async(std::launch::async, RendreFichier, fichier_,
+                           taille_ == Taille::Etiree ? size() : QSize(), devicePixelRatioF());
+}
+
+void Dessin::Liberer()
+{
+    Recevoir();
+    rendu_ = QPixmap();
+}
+
+void RendreDessinsEnAvance(QWidget& fenetre)
+{
+    for (Dessin* dessin : fenetre.findChildren<Dessin*>())
+        if (dessin->isVisibleTo(&fenetre))
+            dessin->RendreEnAvance();
+}
+
+void Dessin::Recevoir() const
+{
+    if (enAvance_.valid())
+        rendu_ = QPixmap::fromImage(enAvance_.get());
 }
 
 void Dessin::setFond(const QColor& fond)
@@ -98,14 +140,13 @@ void Dessin::setCadre(bool cadre)
 
 void Dessin::Rendre(qreal ratio) const
 {
-    QSvgRenderer svg(fichier_); // read once: it gives the natural size too
-    const QSize logique = taille_ == Taille::Naturelle ? svg.defaultSize() : size();
-    if (!logique.isEmpty())
-        rendu_ = korvane::Rendre(svg, logique, ratio);
+    rendu_ = QPixmap::fromImage(
+        RendreFichier(fichier_, taille_ == Taille::Etiree ? size() : QSize(), ratio));
 }
 
 void Dessin::paintEvent(QPaintEvent*)
 {
+    Recevoir();
     const qreal ratio = devicePixelRatioF();
     if (rendu_.isNull() || rendu_.devicePixelRatio() != ratio ||
         // (compared in pixels: at 1.25 a 353-pixel control takes 442 of them,

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <future>
 #include <initializer_list>
 
 namespace korvane {
@@ -44,6 +45,16 @@ public:
     // The picture as last rendered, rendering it if it has not been yet.
     const QPixmap& rendu() const;
 
+    // Starts rendering the picture on a worker thread, at the pixel ratio of
+    // the screen the control is on, while the player looks at another window:
+    // its first paint then only draws it, waiting for the worker if need be.
+    // A paint at another ratio renders it again. Nothing if it is already
+    // rendered or under way.
+    void RendreEnAvance();
+
+    // Gives back the rendered picture; the next paint renders it again.
+    void Liberer();
+
 signals:
     void doubleClic();
 
@@ -53,12 +64,19 @@ protected:
 
 private:
     void Rendre(qreal ratio) const;
+    // Takes the picture rendered ahead, once the worker is done with it.
+    void Recevoir() const;
 
     QString fichier_;
     Taille taille_;
     QColor fond_;
     bool cadre_ = false;
     mutable QPixmap rendu_;
+    mutable std::future<QImage> enAvance_;
 };
+
+// Starts rendering, on worker threads, every picture of a window that shows
+// when the window does (not those kept hidden until a scene shows them).
+void RendreDessinsEnAvance(QWidget& fenetre);
 
 } // namespace korvane

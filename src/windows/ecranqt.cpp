@@ -21,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@
 #include <sanitizer/lsan_interface.h>
 #include <unistd.h>
 #endif
+
+#include <malloc.h>
 
 static void ChargerRessources() { Q_INIT_RESOURCE(korvane); }
 
@@ -45,18 +48,32 @@ namespace {
 pid_t processusDeLEcran = 0;
 #endif
 
+// The allocator's settings, made before main() so that the toolkit's own
+// threads follow them too. The threads that render pictures share the
+// allocator's memory with the rest of the program, rather than each keeping
+// a heap of its own; and pictures and the images windows are drawn into,
+// rendered and dropped as windows are built ahead and shown, go back to the
+// system when they are freed (left to itself, the allocator would keep their
+// memory for later ones once the first was freed).
+const bool AllocateurRegle = [] {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    return true;
+}();
+
 QString Utf8(std::string_view texte)
 {
     return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
 }
 
-// Runs an action once, a little after a window is first drawn: the window
-// reaches the screen first, and the action runs while the player reads it.
-// The window's native window must exist.
+// Runs actions once, a little after a window is first drawn: the window
+// reaches the screen first, and the actions run while the player reads it,
+// one per turn of the event loop, so that a click waits for one at most. The
+// window's native window must exist.
 class ApresPremiereImage : public QObject {
 public:
-    ApresPremiereImage(QWidget& fenetre, std::function<void()> action)
-        : QObject(&fenetre), action_(std::move(action))
+    ApresPremiereImage(QWidget& fenetre, std::vector<std::function<void()>> actions)
+        : QObject(&fenetre), actions_(std::move(actions))
     {
         fenetre.windowHandle()->installEventFilter(this);
     }
@@ -67,17 +84,29 @@ protected:
         if (evenement->type() == QEvent::Expose && static_cast<QWindow*>(objet)->isExposed()) {
             objet->removeEventFilter(this);
             // Long enough for the first frame to be drawn and sent.
-            QTimer::singleShot(std::chrono::milliseconds(10), this, [this] {
-                action_();
-                deleteLater();
-            });
+            QTimer::singleShot(std::chrono::milliseconds(10), this, [this] { Suivante(); });
         }
         return false;
     }
 
 private:
-    std::function<void()> action_;
+    void Suivante()
+    {
+        actions_[fait_++]();
+        if (fait_ < actions_.size())
+            QTimer::singleShot(0, this, [this] { Suivante(); });
+        else
+            deleteLater();
+    }
+
+    std::vector<std::function<void()>> actions_;
+    std::size_t fait_ = 0;
 };
+
+void DessinerIcone()
+{
+    QApplication::setWindowIcon(IconeSvg(":/pictures/icone.svg", {16, 32, 48, 64}));
+}
 
 } // namespace
 
@@ -89,13 +118,6 @@ EcranQt::EcranQt()
 #if defined(__SANITIZE_ADDRESS__)
     processusDeLEcran = getpid();
 #endif
-    // The icon is drawn once the event loop runs, that is once the first
-    // window is on screen: the window system takes a window's icon as the
-    // window is created, and drawing it first would hold the introduction back
-    // by as long as the rest of the start-up. The windows get it when it is set.
-    QTimer::singleShot(0, qApp, [] {
-        QApplication::setWindowIcon(IconeSvg(":/pictures/icone.svg", {16, 32, 48, 64}));
-    });
 }
 
 EcranQt::~EcranQt() = default;
@@ -126,6 +148,13 @@ template <class F> F& EcranQt::fenetre()
     return fenetre;
 }
 
+template <class F> void EcranQt::PreparerImage()
+{
+    F& image = construite<F>();
+    image.Preparer();
+    PeindreEnAvance(image);
+}
+
 template Intro& EcranQt::fenetre<Intro>();
 template Carte& EcranQt::fenetre<Carte>();
 template Frm2& EcranQt::fenetre<Frm2>();
@@ -138,9 +167,12 @@ void EcranQt::MontrerIntro()
 {
     // While the player reads the introduction, the map is built, so that
     // "C'est parti!" brings it up at once. It is loaded then, not before.
+    // The program's icon comes then too (the windows get it when it is set):
+    // drawing it first would hold the introduction back.
     Intro& fenetre = this->fenetre<Intro>();
     fenetre.Preparer(); // its native window, to know when it is drawn
-    new ApresPremiereImage(fenetre, [this] { construite<Carte>().Preparer(); });
+    new ApresPremiereImage(fenetre, {DessinerIcone, [this] { construite<Carte>().Preparer(); },
+                                     [this] { PeindreEnAvance(construite<Carte>()); }});
     fenetre.MontrerModal();
 }
 
@@ -154,14 +186,14 @@ void EcranQt::MontrerCarte()
     Carte& carte = fenetre<Carte>();
     carte.show();
     // And while the player looks at the map, the question window that every
-    // scene opens, with its fonts.
+    // scene opens, with its fonts; the introduction, shown once, gives back
+    // what it kept to be drawn again.
     if (!questionPreparee_) {
         questionPreparee_ = true;
-        new ApresPremiereImage(carte, [this] {
-            Frm2& question = construite<Frm2>();
-            question.Preparer();
-            question.ChercherPolices();
-        });
+        new ApresPremiereImage(carte, {[this] { LibererDessin(construite<Intro>()); },
+                                       [this] { construite<Frm2>().Preparer(); },
+                                       [this] { construite<Frm2>().ChercherPolices(); },
+                                       [this] { PeindreEnAvance(construite<Frm2>()); }});
     }
 }
 
@@ -170,6 +202,15 @@ int EcranQt::MontrerQuestion(std::string_view titre, std::string_view texte,
 {
     Frm2& fenetre = this->fenetre<Frm2>();
     fenetre.Remplir(Utf8(titre), Utf8(texte), Utf8(reponse1), Utf8(reponse2));
+    // While the player reads the first question, the picture windows a scene
+    // may show after one, with their pictures.
+    if (!imagesPreparees_) {
+        imagesPreparees_ = true;
+        fenetre.Preparer(); // if the player was quicker than the map's idle time
+        new ApresPremiereImage(
+            fenetre, {[this] { PreparerImage<Objets>(); }, [this] { PreparerImage<Choix>(); },
+                      [this] { PreparerImage<Fou>(); }, [this] { PreparerImage<Helico>(); }});
+    }
     return fenetre.MontrerModal();
 }
 

@@ -19,13 +19,14 @@ class Objets;
 
 // The screen of the real windows. Each window is loaded (centred) on first
 // use and then only shown and hidden until the program ends. While the player
-// reads the introduction the map is built, and while the player looks at the
-// map the question window: hidden and unloaded, so that the click that needs
-// them brings them up at once.
+// reads the introduction the map is built, while the player looks at the map
+// the question window, and while the player reads the first question the
+// picture windows: hidden and unloaded, so that the click that needs them
+// brings them up at once.
 class EcranQt : public Ecran {
 public:
-    // Needs a QApplication; gives it the game's desktop identity, and its
-    // icon as soon as the event loop runs.
+    // Needs a QApplication; gives it the game's desktop identity. The icon
+    // comes once the introduction is on screen.
     EcranQt();
     ~EcranQt() override;
 
@@ -47,11 +48,15 @@ public:
 private:
     // The window built, loaded or not.
     template <class F> F& construite();
+    // Builds the picture window of class F ahead and readies it for its
+    // first paint.
+    template <class F> void PreparerImage();
 
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<Carte> carte_;
     std::tuple<Frm2*, Objets*, Choix*, Fou*, Helico*> enfants_{}; // owned by the map
     bool questionPreparee_ = false;
+    bool imagesPreparees_ = false;
 };
 
 // The id of the game's desktop entry and icon.

@@ -3,13 +3,16 @@
 #include "fenetre.h"
 
 #include "apparence.h"
+#include "dessin.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -157,6 +160,50 @@ bool Souris::eventFilter(QObject* objet, QEvent* evenement)
     default: break;
     }
     return false;
+}
+
+void PreparerDessin(QWidget& fenetre)
+{
+    // The pixels the window is drawn into, shared with the X server.
+    fenetre.backingStore()->resize(fenetre.size());
+    RendreDessinsEnAvance(fenetre);
+}
+
+void LibererDessin(QWidget& fenetre)
+{
+    // (a window's next paint makes its pixels the window's size again)
+    if (QBackingStore* pixels = fenetre.backingStore())
+        pixels->resize(QSize(1, 1));
+    for (Dessin* dessin : fenetre.findChildren<Dessin*>())
+        dessin->Liberer();
+}
+
+namespace {
+
+void PeindreControles(const QWidget& fenetre, const QWidget& parent, QPainter& peintre)
+{
+    // Each control alone, its children after it, the pictures left out: a
+    // picture is drawn by its worker thread.
+    for (QObject* enfant : parent.children()) {
+        auto* controle = qobject_cast<QWidget*>(enfant);
+        if (!controle || controle->isWindow() || !controle->isVisibleTo(&fenetre))
+            continue;
+        if (!qobject_cast<Dessin*>(controle))
+            controle->render(&peintre, controle->mapTo(&fenetre, QPoint()), QRegion(),
+                             QWidget::DrawWindowBackground);
+        PeindreControles(fenetre, *controle, peintre);
+    }
+}
+
+} // namespace
+
+void PeindreEnAvance(QWidget& fenetre)
+{
+    const qreal ratio = fenetre.devicePixelRatioF();
+    QImage image(fenetre.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter peintre(&image);
+    PeindreControles(fenetre, fenetre, peintre);
 }
 
 Fenetre::Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond)

@@ -62,6 +62,20 @@ private:
 // just closes. Installs itself once.
 void RamenerLesFenetresDetruites();
 
+// Readies a window built ahead, hidden, for its first paint: the pixels it
+// is drawn into, its pictures rendered on worker threads.
+void PreparerDessin(QWidget& fenetre);
+
+// Paints a window built ahead once, off screen, all but its pictures: the
+// style's drawings of its controls and the glyphs of their captions are
+// cached for its first paint on screen.
+void PeindreEnAvance(QWidget& fenetre);
+
+// Gives back what a hidden window holds only to be drawn again: the pixels
+// it was drawn into, its pictures' renderings. Its next showing, if it has
+// one, makes them anew.
+void LibererDessin(QWidget& fenetre);
+
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never
 // destroyed, so that a later showing puts it back where the player left it;
@@ -83,7 +97,8 @@ public:
 
     // Does ahead of time what the first showing would otherwise do between
     // a click and the window on screen: creates the native window, applies
-    // the style, lays the window out. It stays hidden and unloaded.
+    // the style, lays the window out, and starts rendering its pictures on
+    // worker threads. It stays hidden and unloaded.
     void Preparer()
     {
         // create(), not winId(): winId() would make every other child of the
@@ -93,6 +108,7 @@ public:
         if (QLayout* disposition = this->layout())
             disposition->activate();
         EnvoyerDeplacementsEnAttente(*this);
+        PreparerDessin(*this);
     }
 
 protected:

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 
 namespace korvane {
@@ -83,7 +82,7 @@ void Frm2::MontrerTableau(bool visible) { Image1->setVisible(visible); }
 
 void Frm2::ChercherPolices() const
 {
-    QFontMetricsF(Texte->font()).horizontalAdvance(QString::fromUtf16(LettresDuJeu));
+    DessinerLettres(Texte->font(), devicePixelRatioF());
     Commande1->ChercherPolices();
 }
 

@@ -29,8 +29,9 @@ public:
     // Shows or hides the painting; questions leave it as it is.
     void MontrerTableau(bool visible);
 
-    // Looks up the fonts of the paragraph and the answers ahead of time, so
-    // that the first question does not wait for their files to be read.
+    // Looks up the fonts of the paragraph and the answers ahead of time, and
+    // draws the game's letters in them, so that the first question does not
+    // wait for their files to be read or their glyphs to be drawn.
     void ChercherPolices() const;
 
 protected:
