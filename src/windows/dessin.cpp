@@ -99,12 +99,12 @@ const QPixmap& Dessin::rendu() const
     return rendu_;
 }
 
-void Dessin::RendreEnAvance()
+void Dessin::RendreEnAvance(qreal ratio)
 {
     if (!rendu_.isNull() || enAvance_.valid())
         return;
     enAvance_ = std::async(std::launch::async, RendreFichier, fichier_,
-                           taille_ == Taille::Etiree ? size() : QSize(), devicePixelRatioF());
+                           taille_ == Taille::Etiree ? size() : QSize(), ratio);
 }
 
 void Dessin::Liberer()
@@ -117,7 +117,7 @@ void RendreDessinsEnAvance(QWidget& fenetre)
 {
     for (Dessin* dessin : fenetre.findChildren<Dessin*>())
         if (dessin->isVisibleTo(&fenetre))
-            dessin->RendreEnAvance();
+            dessin->RendreEnAvance(dessin->devicePixelRatioF());
 }
 
 void Dessin::Recevoir() const

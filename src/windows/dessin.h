@@ -45,12 +45,12 @@ public:
     // The picture as last rendered, rendering it if it has not been yet.
     const QPixmap& rendu() const;
 
-    // Starts rendering the picture on a worker thread, at the pixel ratio of
-    // the screen the control is on, while the player looks at another window:
-    // its first paint then only draws it, waiting for the worker if need be.
-    // A paint at another ratio renders it again. Nothing if it is already
-    // rendered or under way.
-    void RendreEnAvance();
+    // Starts rendering the picture on a worker thread at a pixel ratio (that
+    // of the screen the control will be shown on), while the player looks at
+    // another window: its first paint then only draws it, waiting for the
+    // worker if need be. A paint at another ratio renders it again. Nothing
+    // if it is already rendered or under way.
+    void RendreEnAvance(qreal ratio);
 
     // Gives back the rendered picture; the next paint renders it again.
     void Liberer();

@@ -302,6 +302,12 @@ bool Fenetre::TropTot(const QMouseEvent& pression) const
     return apparition_ >= 0 && ecart >= 0 && ecart < QApplication::doubleClickInterval();
 }
 
+void Fenetre::Finir(int numero)
+{
+    setResult(numero);
+    hide();
+}
+
 void Fenetre::Bande(const QRect& rectangle)
 {
     auto* bande = new QWidget(this);

@@ -129,7 +129,7 @@ class Fenetre : public Chargement<QDialog> {
     Q_OBJECT
 public:
     // Loads the window if need be and shows it modally: returns once it has
-    // hidden itself, with the number it ended its showing with (done()), or 0.
+    // hidden itself, with the number it ended its showing with (Finir()), or 0.
     // Meanwhile the other windows take no input.
     int MontrerModal();
 
@@ -147,6 +147,12 @@ public:
 
 protected:
     Fenetre(QWidget* parent, Qt::WindowFlags drapeaux, QSize client, const QColor& fond);
+
+    // Ends the modal showing with a number, as done() would, but only hides
+    // the window: done() closes it, and closing a window destroys its native
+    // window, which its next showing would have to make again between a click
+    // and the window on screen.
+    void Finir(int numero);
 
     // The blue band that crosses the window behind its row of buttons.
     void Bande(const QRect& rectangle);

@@ -36,12 +36,12 @@ Frm2::Frm2(QWidget* parent)
     Commande1 = new Bouton(QString(), this);
     Commande1->setObjectName("Commande1");
     Commande1->setGeometry(Twips(1905, 3600, 2600, 375));
-    connect(Commande1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(Commande1, &QPushButton::clicked, this, [this] { Finir(1); });
 
     Commande2 = new Bouton(QString(), this);
     Commande2->setObjectName("Commande2");
     Commande2->setGeometry(Twips(4605, 3600, 2600, 375));
-    connect(Commande2, &QPushButton::clicked, this, [this] { done(2); });
+    connect(Commande2, &QPushButton::clicked, this, [this] { Finir(2); });
 
     Bande(Twips(-45, 3720, 7395, 135));
 

@@ -9,6 +9,7 @@
 #include "dessin.h"
 #include "etat.h"
 #include "focus.h"
+#include "fou.h"
 #include "frm1.h"
 #include "frm2.h"
 #include "intro.h"
@@ -16,6 +17,7 @@
 #include "pilote.h"
 #include "twips.h"
 
+#include <QBackingStore>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,6 +123,73 @@ private slots:
         Cliquer(preparee->Commande(1));
         QVERIFY(pilote.fini());
         QCOMPARE(Construite<Frm2>(), question);
+    }
+
+    // What is readied ahead is what the player sees: the map's picture,
+    // rendered while the introduction is up, is the one its paint draws, at
+    // the map's pixel ratio; the picture windows, built while the first
+    // question is up, are loaded only when a scene shows them, with the
+    // picture rendered ahead. The question window keeps its native window
+    // from one answer to the next, and the introduction gives back what it
+    // kept to be drawn again once the map is up, and is drawn in full if it
+    // shows again.
+    void dessinsPreparesEnAvance()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        qint64 carteAvance = 0;
+        pilote << [&](QWidget*) {
+            QTRY_VERIFY(Construite<Carte>()); // built and readied in one step
+            const QPixmap& rendu = Controle<Dessin>(Construite<Carte>(), "fond")->rendu();
+            QCOMPARE(rendu.devicePixelRatio(), Construite<Carte>()->devicePixelRatioF());
+            carteAvance = rendu.cacheKey();
+            Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
+        };
+        Main();
+        QVERIFY(pilote.fini());
+        Carte& carte = ecran.fenetre<Carte>();
+        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        carte.grab();
+        QCOMPARE(Controle<Dessin>(&carte, "fond")->rendu().cacheKey(), carteAvance);
+
+        Intro& intro = ecran.fenetre<Intro>();
+        QTRY_COMPARE(intro.backingStore()->size(), QSize(1, 1));
+        QTRY_VERIFY(Construite<Frm2>());
+
+        Fou* fou = nullptr;
+        qint64 fouAvance = 0;
+        WId question = 0;
+        pilote << [&](QWidget* modale) { // "Porte 1"
+            QTRY_VERIFY(Construite<Fou>() && Controle<Dessin>(Construite<Fou>(), "dessin"));
+            fou = Construite<Fou>();
+            QVERIFY(fou->testAttribute(Qt::WA_WState_Created));
+            QVERIFY(fou->isHidden());
+            QVERIFY(!Centree(*fou)); // not loaded
+            fou->move(0, 0);
+            fouAvance = Controle<Dessin>(fou, "dessin")->rendu().cacheKey();
+            question = modale->internalWinId();
+            Cliquer(Controle<Bouton>(modale, "Commande1")); // "Vous entrez"
+        };
+        pilote << [&](QWidget* modale) { // "Pièce 1"
+            QCOMPARE(modale->internalWinId(), question);
+            Cliquer(Controle<Bouton>(modale, "Commande2")); // "Vous sortez de la pièce"
+        };
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale, static_cast<QWidget*>(fou));
+            QVERIFY(Centree(*modale)); // loaded now
+            QVERIFY(QTest::qWaitForWindowExposed(modale));
+            modale->grab();
+            QCOMPARE(Controle<Dessin>(modale, "dessin")->rendu().cacheKey(), fouAvance);
+            Cliquer(modale);
+        };
+        Cliquer(carte.Commande(1));
+        QVERIFY(pilote.fini());
+
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        QTRY_COMPARE(intro.backingStore()->size(), intro.size());
+        QVERIFY(!Controle<Dessin>(&intro, "Dessin1")->rendu().isNull());
+        intro.hide();
     }
 
     void boutons_data()

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The pictures: each SVG has its size and draws something, and each window
-// draws its picture at the screen's pixel ratio.
+// draws its picture at the screen's pixel ratio, rendered ahead or not.
 
 #include "carte.h"
 #include "choix.h"
@@ -127,6 +127,44 @@ private slots:
                 differents += vue.pixel(x, y) != dessin.pixel(x, y);
         QVERIFY(differents < 10);
         fou.hide();
+    }
+
+    // A picture rendered ahead, on a worker thread, is the one its paint
+    // draws when the ratios agree, and the same pixels as one rendered on the
+    // spot; rendered ahead at another ratio, the paint renders it again, at
+    // the ratio of the screen.
+    void renduEnAvance_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("etire");
+        QTest::addColumn<qreal>("ecart");
+        for (qreal ecart : {0.0, 1.0}) {
+            const char* suffixe = ecart ? " at another ratio" : "";
+            QTest::addRow("own size%s", suffixe) << ":/pictures/fou.svg" << false << ecart;
+            QTest::addRow("stretched%s", suffixe) << ":/pictures/intro.svg" << true << ecart;
+        }
+    }
+
+    void renduEnAvance()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(bool, etire);
+        QFETCH(qreal, ecart);
+        QWidget fenetre;
+        fenetre.resize(400, 300);
+        Dessin dessin(fichier, etire ? Dessin::Taille::Etiree : Dessin::Taille::Naturelle,
+                      QRect(10, 10, 369, 145), &fenetre);
+        const qreal rapport = dessin.devicePixelRatioF();
+        dessin.RendreEnAvance(rapport + ecart);
+        const QPixmap avance = dessin.rendu(); // waits for the worker
+        QCOMPARE(avance.devicePixelRatio(), rapport + ecart);
+
+        fenetre.grab(); // paints the window, the picture with it
+        const QPixmap peint = dessin.rendu();
+        QCOMPARE(peint.devicePixelRatio(), rapport);
+        QCOMPARE(peint.cacheKey() == avance.cacheKey(), ecart == 0);
+        const QSize logique = etire ? dessin.size() : QSvgRenderer(fichier).defaultSize();
+        QCOMPARE(peint.toImage(), RendreSvg(fichier, logique, rapport).toImage());
     }
 };
 
