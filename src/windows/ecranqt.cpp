@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -103,6 +104,22 @@ private:
     std::size_t fait_ = 0;
 };
 
+// The desktop's style, but for the icon of a menu bar's button for the
+// titles that do not fit: the map's bar always has room for its two titles,
+// and that icon is read by probing the image plugins of every format, which
+// loads them all (0.3 MiB) while the map is built.
+class Style : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap image, const QStyleOption* option,
+                       const QWidget* controle) const override
+    {
+        if (image == SP_ToolBarHorizontalExtensionButton ||
+            image == SP_ToolBarVerticalExtensionButton)
+            return QIcon();
+        return QProxyStyle::standardIcon(image, option, controle);
+    }
+};
+
 void DessinerIcone()
 {
     QApplication::setWindowIcon(IconeSvg(":/pictures/icone.svg", {16, 32, 48, 64}));
@@ -114,6 +131,7 @@ EcranQt::EcranQt()
 {
     ChargerRessources();
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
+    QApplication::setStyle(new Style);
     RamenerLesFenetresDetruites();
 #if defined(__SANITIZE_ADDRESS__)
     processusDeLEcran = getpid();
@@ -153,6 +171,7 @@ template <class F> void EcranQt::PreparerImage()
     F& image = construite<F>();
     image.Preparer();
     PeindreEnAvance(image);
+    ToucherPixels(image);
 }
 
 template Intro& EcranQt::fenetre<Intro>();
@@ -172,7 +191,8 @@ void EcranQt::MontrerIntro()
     Intro& fenetre = this->fenetre<Intro>();
     fenetre.Preparer(); // its native window, to know when it is drawn
     new ApresPremiereImage(fenetre, {DessinerIcone, [this] { construite<Carte>().Preparer(); },
-                                     [this] { PeindreEnAvance(construite<Carte>()); }});
+                                     [this] { PeindreEnAvance(construite<Carte>()); },
+                                     [this] { ToucherPixels(construite<Carte>()); }});
     fenetre.MontrerModal();
 }
 

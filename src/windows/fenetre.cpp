@@ -169,6 +169,16 @@ void PreparerDessin(QWidget& fenetre)
     RendreDessinsEnAvance(fenetre);
 }
 
+void ToucherPixels(QWidget& fenetre)
+{
+    QBackingStore* pixels = fenetre.backingStore();
+    const QRect tout(QPoint(), fenetre.size());
+    pixels->resize(tout.size());
+    pixels->beginPaint(tout);
+    QPainter(pixels->paintDevice()).fillRect(tout, fenetre.palette().window());
+    pixels->endPaint();
+}
+
 void LibererDessin(QWidget& fenetre)
 {
     // (a window's next paint makes its pixels the window's size again)

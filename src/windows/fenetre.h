@@ -71,6 +71,12 @@ void PreparerDessin(QWidget& fenetre);
 // cached for its first paint on screen.
 void PeindreEnAvance(QWidget& fenetre);
 
+// Touches every pixel a window built ahead is drawn into, so that the system
+// gives them to the program ahead of its first paint, not during it. That
+// costs their memory while the window is not yet shown: the question window,
+// built behind the map, is left out for that reason.
+void ToucherPixels(QWidget& fenetre);
+
 // Gives back what a hidden window holds only to be drawn again: the pixels
 // it was drawn into, its pictures' renderings. Its next showing, if it has
 // one, makes them anew.

@@ -140,6 +140,8 @@ private slots:
         qint64 carteAvance = 0;
         pilote << [&](QWidget*) {
             QTRY_VERIFY(Construite<Carte>()); // built and readied in one step
+            // Its pixels are there before its first showing.
+            QTRY_COMPARE(Construite<Carte>()->backingStore()->size(), Construite<Carte>()->size());
             const QPixmap& rendu = Controle<Dessin>(Construite<Carte>(), "fond")->rendu();
             QCOMPARE(rendu.devicePixelRatio(), Construite<Carte>()->devicePixelRatioF());
             carteAvance = rendu.cacheKey();
