@@ -355,13 +355,26 @@ Serveur::Vue Cliquer(Serveur& x, pid_t pid, const Geometrie& g, Point ou, double
     return vue;
 }
 
-Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
+// Starts a program, runs `corps` on it with the time it was started and the
+// window it shows first, then ends it; ends it too if `corps` throws.
+template <class Corps> void Piloter(Serveur& x, const std::string& programme, Corps corps)
 {
-    Mesure m;
     const auto debut = Horloge::now();
     const pid_t pid = Lancer(programme);
     try {
-        const auto premiere = x.AttendreFenetre(pid);
+        corps(pid, debut, x.AttendreFenetre(pid));
+    } catch (...) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        throw;
+    }
+    Arreter(x, pid);
+}
+
+Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
+{
+    Mesure m;
+    Piloter(x, programme, [&](pid_t pid, Horloge::time_point debut, const Serveur::Vue& premiere) {
         m.demarrage = Ms(premiere.montree - debut);
         m.demarrageDessin = Ms(premiere.dessinee - debut);
         x.Vider(Repos);
@@ -376,23 +389,18 @@ Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
             Cliquer(x, pid, intro, BoutonIntro, m.clic2, m.clic2Dessin);
             Cliquer(x, pid, intro, BoutonIntro, m.clic3, m.clic3Dessin);
             Cliquer(x, pid, intro, BoutonIntro, m.clic4, m.clic4Dessin);
-        } else {
-            Geometrie carte = x.GeometrieDe(seconde.fenetre);
-            Verifier(carte, 354, 0, "the map");
-            carte.y += carte.hauteur - HauteurClientCarte; // under the menu bar
-            const auto porte = Cliquer(x, pid, carte, BoutonCarte1, m.clic2, m.clic2Dessin);
-            const Geometrie question = x.GeometrieDe(porte.fenetre);
-            Verifier(question, LargeurQuestion, HauteurQuestion, "the question window");
-            // "Porte 1": "Vous entrez"; then "Pièce 1": "Vous sortez de la pièce".
-            Cliquer(x, pid, question, Reponse1, m.clic3, m.clic3Dessin);
-            Cliquer(x, pid, question, Reponse2, m.clic4, m.clic4Dessin);
+            return;
         }
-    } catch (...) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        throw;
-    }
-    Arreter(x, pid);
+        Geometrie carte = x.GeometrieDe(seconde.fenetre);
+        Verifier(carte, 354, 0, "the map");
+        carte.y += carte.hauteur - HauteurClientCarte; // under the menu bar
+        const auto porte = Cliquer(x, pid, carte, BoutonCarte1, m.clic2, m.clic2Dessin);
+        const Geometrie question = x.GeometrieDe(porte.fenetre);
+        Verifier(question, LargeurQuestion, HauteurQuestion, "the question window");
+        // "Porte 1": "Vous entrez"; then "Pièce 1": "Vous sortez de la pièce".
+        Cliquer(x, pid, question, Reponse1, m.clic3, m.clic3Dessin);
+        Cliquer(x, pid, question, Reponse2, m.clic4, m.clic4Dessin);
+    });
     return m;
 }
 
@@ -402,19 +410,11 @@ void MesurerFroid(Serveur& x, const std::string& programme, Mesure& m)
 {
     if (!ViderCacheDisque())
         throw std::runtime_error("cannot drop the page cache");
-    const auto debut = Horloge::now();
-    const pid_t pid = Lancer(programme);
-    try {
-        const auto vue = x.AttendreFenetre(pid);
+    Piloter(x, programme, [&](pid_t, Horloge::time_point debut, const Serveur::Vue& vue) {
         m.froid = Ms(vue.montree - debut);
         m.froidDessin = Ms(vue.dessinee - debut);
         x.Vider(Repos);
-    } catch (...) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        throw;
-    }
-    Arreter(x, pid);
+    });
 }
 
 // --- the figures ------------------------------------------------------------
@@ -558,8 +558,7 @@ int main(int argc, char* argv[])
                     "%4.1f/%4.1f %4.1f/%4.1f ms\n",
                     m == &jeu.back() ? "game    " : "baseline", i + 1, m->demarrage,
                     m->demarrageDessin, m->memoire, m->memoire2, m->clic1, m->clic1Dessin, m->clic2,
-                    m->clic2Dessin, m->clic3, m->clic3Dessin, m->clic4, m->clic4Dessin, m->froid,
-                    m->froidDessin);
+                    m->clic2Dessin, m->clic3, m->clic3Dessin, m->clic4, m->clic4Dessin);
             std::fflush(stdout);
         }
         // The cold start-ups come last: a cold run of one program would leave
