@@ -197,7 +197,14 @@ void Carte::closeEvent(QCloseEvent* event)
 
 void Carte::PoserLesPointeurs()
 {
-    const QCursor fleche = FlecheVersLeHaut(devicePixelRatioF());
+    // Drawn again only for a screen of another scale: the map's first showing,
+    // on the screen it was built for, keeps the pointer drawn then, ahead of
+    // the click that shows it.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == ratioDesPointeurs_)
+        return;
+    ratioDesPointeurs_ = ratio;
+    const QCursor fleche = FlecheVersLeHaut(ratio);
     for (int n = 1; n <= 12; ++n)
         boutons_[n]->setCursor(fleche);
 }

@@ -47,6 +47,7 @@ private:
     Frm1* frm1_ = nullptr;
     bool enScene_ = false;
     bool suitLEcran_ = false;
+    qreal ratioDesPointeurs_ = 0; // the scale the pointer was drawn for
 };
 
 // The window's caption: the game's name and its makers' notice.
