@@ -8,6 +8,7 @@
 #include "noms.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -88,6 +89,15 @@ void Frm2::ChercherPolices() const
 
 void Frm2::showEvent(QShowEvent* event)
 {
+    // Each question comes to a screen reader as a window of its own, with
+    // controls of its own, which it reads as it opens. As the same window, it
+    // would be read only if the screen reader had seen the last question go;
+    // Orca misses that when it hears of it more than a second after the
+    // answer's key (on a busy machine), and then reads the answer alone.
+    if (QAccessible::isActive())
+        for (QObject* objet : QObjectList{this} + findChildren<QObject*>())
+            if (QAccessibleInterface* ancienne = QAccessible::queryAccessibleInterface(objet))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ancienne));
     Fenetre::showEvent(event);
     Commande2->setFocus(Qt::OtherFocusReason);
 }
