@@ -40,27 +40,23 @@ std::string Espaces(std::string_view texte)
                                            : std::string(texte.substr(debut, fin - debut + 1));
 }
 
-bool EchelleValable(std::string_view texte)
+// Whether the text is a number alone (spaces around it allowed) between the
+// bounds: any real, or a whole number only.
+bool NombreValable(std::string_view texte, double min, double max, bool entier)
 {
     const std::string nombre = Espaces(texte);
     if (nombre.empty())
         return false;
     char* fin = nullptr;
     errno = 0;
-    const double valeur = std::strtod(nombre.c_str(), &fin);
-    return errno == 0 && *fin == '\0' && std::isfinite(valeur) && valeur >= EchelleMin &&
-           valeur <= EchelleMax;
+    const double valeur =
+        entier ? double(std::strtol(nombre.c_str(), &fin, 10)) : std::strtod(nombre.c_str(), &fin);
+    return errno == 0 && *fin == '\0' && std::isfinite(valeur) && valeur >= min && valeur <= max;
 }
 
-bool PpValable(std::string_view texte)
+bool EchelleValable(std::string_view texte)
 {
-    const std::string nombre = Espaces(texte);
-    if (nombre.empty())
-        return false;
-    char* fin = nullptr;
-    errno = 0;
-    const long valeur = std::strtol(nombre.c_str(), &fin, 10);
-    return errno == 0 && *fin == '\0' && valeur >= PpMin && valeur <= PpMax;
+    return NombreValable(texte, EchelleMin, EchelleMax, false);
 }
 
 std::vector<std::string_view> Couper(std::string_view texte, char separateur)
@@ -196,7 +192,7 @@ std::string RefusDEchelle(const std::string& variable, const std::string& valeur
     bool valable = true;
     const char* attendu = "un nombre entre 0,25 et 8";
     if (variable == "QT_FONT_DPI") {
-        valable = PpValable(valeur);
+        valable = NombreValable(valeur, PpMin, PpMax, true);
         attendu = "un nombre entier entre 24 et 768";
     } else if (variable == "QT_SCREEN_SCALE_FACTORS") {
         // name=factor or factor, for each screen, separated by semicolons.
