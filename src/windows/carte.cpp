@@ -164,8 +164,10 @@ void Carte::Jouer(int numero)
 
 void Carte::ConfirmerRecommencer()
 {
-    QMessageBox boite(QMessageBox::Question, "Recommencer", "En êtes vous vraiment sûr?",
-                      QMessageBox::Ok | QMessageBox::Cancel, this);
+    // (Hidden as the game's own windows are, once its last frame is on screen.)
+    CacheeApresSonImage<QMessageBox> boite(QMessageBox::Question, "Recommencer",
+                                           "En êtes vous vraiment sûr?",
+                                           QMessageBox::Ok | QMessageBox::Cancel, this);
     boite.setDefaultButton(QMessageBox::Ok);
     // Qt would write its own English words on the buttons, whatever the
     // desktop's language: the game says them in French.

@@ -138,7 +138,15 @@ EcranQt::EcranQt()
 #endif
 }
 
-EcranQt::~EcranQt() = default;
+EcranQt::~EcranQt()
+{
+    // The windows go hidden, each once its last frame is on screen: on
+    // Wayland, one destroyed while shown would be gone under the compositor's
+    // answer to that frame.
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible())
+            fenetre->hide();
+}
 
 template <class F> F& EcranQt::construite()
 {

@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QBackingStore>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstring>
@@ -131,6 +133,65 @@ void GarderSaTailleSurWayland(QWidget& fenetre)
     new GardienDeTaille(fenetre, *natif);
 }
 
+namespace {
+
+// Tells when the compositor has answered a window's last frame. Qt delivers a
+// frame asked for of a shown window once the compositor has answered the last
+// one, after its event thread is done with that answer; but it may also
+// deliver one that the answer to an earlier frame left on its way, with a
+// newer frame still unanswered. So a frame is asked for, and once it comes
+// another: that one comes after the answer to the newest. A window that Qt
+// took for not exposed, the answer being late, is exposed again then, and
+// asked for its frame.
+class GuetteurDImage : public QObject {
+public:
+    GuetteurDImage(QWindow& natif, QEventLoop& boucle) : natif_(natif), boucle_(boucle)
+    {
+        natif.installEventFilter(this);
+        natif.requestUpdate();
+    }
+    ~GuetteurDImage() override { natif_.removeEventFilter(this); }
+
+    bool vue() const { return vues_ == 2; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && vues_ < 2) {
+            if (++vues_ == 2)
+                boucle_.quit();
+            else
+                natif_.requestUpdate();
+            return true; // asked for here, not by the widgets: nothing to paint
+        }
+        if (event->type() == QEvent::Expose && natif_.isExposed())
+            natif_.requestUpdate();
+        return false;
+    }
+
+private:
+    QWindow& natif_;
+    QEventLoop& boucle_;
+    int vues_ = 0; // frames asked for that came
+};
+
+} // namespace
+
+bool AttendreSaDerniereImage(QWidget& fenetre)
+{
+    QWindow* natif = fenetre.windowHandle();
+    if (!natif || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    // A frame drawn now would ask the compositor for another answer.
+    fenetre.setUpdatesEnabled(false);
+    QEventLoop boucle;
+    GuetteurDImage guetteur(*natif, boucle);
+    QTimer::singleShot(500, &boucle, &QEventLoop::quit);
+    if (!guetteur.vue())
+        boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
 Souris& Souris::Suivre()
 {
     static Souris* souris = [] {
@@ -193,9 +254,13 @@ namespace {
 void PeindreControles(const QWidget& fenetre, const QWidget& parent, QPainter& peintre)
 {
     // Each control alone, its children after it, the pictures left out: a
-    // picture is drawn by its worker thread.
-    for (QObject* enfant : parent.children()) {
-        auto* controle = qobject_cast<QWidget*>(enfant);
+    // picture is drawn by its worker thread. (The controls as they are now:
+    // drawing one may lay it out, and its style give the parent a child.)
+    QList<QPointer<QWidget>> controles;
+    for (QObject* enfant : parent.children())
+        if (auto* controle = qobject_cast<QWidget*>(enfant))
+            controles << controle;
+    for (QWidget* controle : controles) {
         if (!controle || controle->isWindow() || !controle->isVisibleTo(&fenetre))
             continue;
         if (!qobject_cast<Dessin*>(controle))

@@ -32,6 +32,17 @@ void GarderLaTaille(QWidget& fenetre);
 // taking the size it was given (Weston does). Called when the window is shown.
 void GarderSaTailleSurWayland(QWidget& fenetre);
 
+// Under Wayland, waits until the compositor has taken the last frame drawn
+// into a shown window, and keeps the window from drawing another: it may then
+// be hidden. Qt 6.4.2's Wayland client frees a window's pending frame
+// callback when the window hides, and its event thread frees it too when the
+// compositor's answer comes: the two at once free it twice and abort the game
+// (mended in Qt 6.4.3, but Debian 12 has 6.4.2). Waits one frame at most, or
+// half a second from a compositor that holds frames back; the player's input
+// waits meanwhile. Returns whether it waited, in which case the caller enables
+// the window's updates again once it is hidden. Elsewhere it does nothing.
+bool AttendreSaDerniereImage(QWidget& fenetre);
+
 // What the click guards know of the mouse and the windows, watched over the
 // whole application from the first window or button built.
 class Souris : public QObject {
@@ -82,13 +93,39 @@ void ToucherPixels(QWidget& fenetre);
 // one, makes them anew.
 void LibererDessin(QWidget& fenetre);
 
+// A window that hides as Qt hides it, but once its last frame is on screen
+// (AttendreSaDerniereImage).
+template <class Base> class CacheeApresSonImage : public Base {
+public:
+    using Base::Base;
+
+    void setVisible(bool visible) override
+    {
+        if (visible || !this->isVisible()) {
+            Base::setVisible(visible);
+            return;
+        }
+        if (enCache_)
+            return; // on its way
+        enCache_ = true;
+        const bool attendu = AttendreSaDerniereImage(*this);
+        Base::setVisible(false);
+        if (attendu)
+            this->setUpdatesEnabled(true);
+        enCache_ = false;
+    }
+
+private:
+    bool enCache_ = false; // hiding, its last frame awaited
+};
+
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never
 // destroyed, so that a later showing puts it back where the player left it;
 // and it keeps its size, whatever the window manager asks (GarderLaTaille).
-template <class Base> class Chargement : public Base {
+template <class Base> class Chargement : public CacheeApresSonImage<Base> {
 public:
-    using Base::Base;
+    using CacheeApresSonImage<Base>::CacheeApresSonImage;
 
     // Loads the window, the first time only: centres it on the screen. Its
     // first showing or the first reference to it loads it; building it ahead
@@ -120,7 +157,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override
     {
-        Base::changeEvent(event);
+        CacheeApresSonImage<Base>::changeEvent(event);
         if (event->type() == QEvent::WindowStateChange)
             GarderLaTaille(*this);
     }
