@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "bouton.h"
 
-#include "fenetre.h"
-
 #include "apparence.h"
+#include "fenetre.h"
+#include "souris.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "bureau.h"
+#include "enavance.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
@@ -19,105 +22,6 @@ void Centrer(QWidget& fenetre);
 // would otherwise send them at the window's first showing, between a click
 // and the window on screen (the menu bar lays out its titles then).
 void EnvoyerDeplacementsEnAttente(QWidget& fenetre);
-
-// Undoes, as it comes, a window manager's maximising or full screen of a window
-// whose size is fixed: openbox puts such a window full screen by moving it to
-// the corner of the screen without its frame. Called on each change of the
-// window's state.
-void GarderLaTaille(QWidget& fenetre);
-
-// Keeps a window of fixed size at its size on Wayland. There Qt's own title
-// bar offers a maximise button on every window, whatever the window asks, and
-// a compositor that maximises a window of fixed size ends the program for not
-// taking the size it was given (Weston does). Called when the window is shown.
-void GarderSaTailleSurWayland(QWidget& fenetre);
-
-// Under Wayland, waits until the compositor has taken the last frame drawn
-// into a shown window, and keeps the window from drawing another: it may then
-// be hidden. Qt 6.4.2's Wayland client frees a window's pending frame
-// callback when the window hides, and its event thread frees it too when the
-// compositor's answer comes: the two at once free it twice and abort the game
-// (mended in Qt 6.4.3, but Debian 12 has 6.4.2). Waits one frame at most, or
-// half a second from a compositor that holds frames back; the player's input
-// waits meanwhile. Returns whether it waited, in which case the caller enables
-// the window's updates again once it is hidden. Elsewhere it does nothing.
-bool AttendreSaDerniereImage(QWidget& fenetre);
-
-// What the click guards know of the mouse and the windows, watched over the
-// whole application from the first window or button built.
-class Souris : public QObject {
-public:
-    // Starts watching, the first time only.
-    static Souris& Suivre();
-
-    // The timestamp of the latest mouse press or release, -1 before the first.
-    qint64 dernierInstant() const { return dernierInstant_; }
-
-    // Whether a window came up since the latest release of a mouse button:
-    // a press that Qt pairs with it into a double-click comes after the
-    // player saw that window come and go, not in the same gesture.
-    bool fenetreDepuisLeDernierLacher() const { return montrees_ != montreesAuLacher_; }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
-private:
-    qint64 dernierInstant_ = -1;
-    int montrees_ = 0;         // windows shown so far
-    int montreesAuLacher_ = 0; // ...when a mouse button was last released
-};
-
-// Watches for another X client destroying one of the game's windows under it
-// (xdotool windowclose): the window comes back where it was, with a native
-// window of its own, and a modal one goes on waiting for its answer; a menu
-// just closes. Installs itself once.
-void RamenerLesFenetresDetruites();
-
-// Readies a window built ahead, hidden, for its first paint: the pixels it
-// is drawn into, its pictures rendered on worker threads.
-void PreparerDessin(QWidget& fenetre);
-
-// Paints a window built ahead once, off screen, all but its pictures: the
-// style's drawings of its controls and the glyphs of their captions are
-// cached for its first paint on screen.
-void PeindreEnAvance(QWidget& fenetre);
-
-// Touches every pixel a window built ahead is drawn into, so that the system
-// gives them to the program ahead of its first paint, not during it. That
-// costs their memory while the window is not yet shown: the question window,
-// built behind the map, is left out for that reason.
-void ToucherPixels(QWidget& fenetre);
-
-// Gives back what a hidden window holds only to be drawn again: the pixels
-// it was drawn into, its pictures' renderings. Its next showing, if it has
-// one, makes them anew.
-void LibererDessin(QWidget& fenetre);
-
-// A window that hides as Qt hides it, but once its last frame is on screen
-// (AttendreSaDerniereImage).
-template <class Base> class CacheeApresSonImage : public Base {
-public:
-    using Base::Base;
-
-    void setVisible(bool visible) override
-    {
-        if (visible || !this->isVisible()) {
-            Base::setVisible(visible);
-            return;
-        }
-        if (enCache_)
-            return; // on its way
-        enCache_ = true;
-        const bool attendu = AttendreSaDerniereImage(*this);
-        Base::setVisible(false);
-        if (attendu)
-            this->setUpdatesEnabled(true);
-        enCache_ = false;
-    }
-
-private:
-    bool enCache_ = false; // hiding, its last frame awaited
-};
 
 // What every window shares, the map (a QMainWindow) and the dialogs alike: it
 // is loaded once, at its first use, and then only shown and hidden, never

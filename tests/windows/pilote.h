@@ -8,6 +8,7 @@
 
 #include "ecranqt.h"
 #include "fenetre.h"
+#include "souris.h"
 
 #include <QApplication>
 #include <QCloseEvent>
