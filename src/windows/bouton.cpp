@@ -3,6 +3,7 @@
 #include "bouton.h"
 
 #include "apparence.h"
+#include "enavance.h"
 #include "fenetre.h"
 #include "souris.h"
 
@@ -20,6 +21,7 @@ Bouton::Bouton(const QString& legende, QWidget* parent) : QPushButton(legende, p
     // Neither a default nor a cancel button: Enter presses the focused one only.
     setAutoDefault(false);
     Souris::Suivre();
+    connect(this, &QAbstractButton::released, this, [] { FinDuLacher(); });
 }
 
 namespace {
@@ -102,6 +104,13 @@ void Bouton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+void Bouton::mouseReleaseEvent(QMouseEvent* event)
+{
+    Lacher(*window());
+    QPushButton::mouseReleaseEvent(event);
+    FinDuLacher();
+}
+
 void Bouton::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat() &&
@@ -109,7 +118,9 @@ void Bouton::keyReleaseEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    Lacher(*window());
     QPushButton::keyReleaseEvent(event);
+    FinDuLacher();
 }
 
 void Bouton::paintEvent(QPaintEvent* event)

@@ -76,6 +76,7 @@ public:
     ApresPremiereImage(QWidget& fenetre, std::vector<std::function<void()>> actions)
         : QObject(&fenetre), actions_(std::move(actions))
     {
+        setObjectName("enAvance"); // (for a test to wait for)
         fenetre.windowHandle()->installEventFilter(this);
     }
 

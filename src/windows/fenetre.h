@@ -58,7 +58,27 @@ public:
         PreparerDessin(*this);
     }
 
+    // A window shown is on its way to the screen until its first frame:
+    // the others draw after it.
+    void setVisible(bool visible) override
+    {
+        const bool montree = visible && !this->isVisible();
+        CacheeApresSonImage<Base>::setVisible(visible);
+        if (montree)
+            EnRoute(*this);
+        else if (!visible)
+            PlusEnRoute(*this);
+    }
+
 protected:
+    bool event(QEvent* event) override
+    {
+        // (a repaint that waits is asked for again once it may be drawn)
+        if (event->type() == QEvent::UpdateRequest && PeintureEnAttente(*this))
+            return true;
+        return CacheeApresSonImage<Base>::event(event);
+    }
+
     void changeEvent(QEvent* event) override
     {
         CacheeApresSonImage<Base>::changeEvent(event);

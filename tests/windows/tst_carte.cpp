@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
@@ -50,6 +51,54 @@ class TestCarte : public QObject {
             if (w->isVisible())
                 visibles << w;
         return visibles;
+    }
+
+    // The controls painted, in the order of their paints, from the latest
+    // mouse release on (the press drew a button pressed).
+    class Peintures : public QObject {
+    public:
+        Peintures() { qApp->installEventFilter(this); }
+        // The first paint of a control of the window, or of the control, -1 if none.
+        int premiere(const QWidget* fenetreOuControle) const
+        {
+            for (int i = 0; i < peints_.size(); ++i)
+                if (peints_[i] == fenetreOuControle ||
+                    (peints_[i] && peints_[i]->window() == fenetreOuControle))
+                    return i;
+            return -1;
+        }
+
+    protected:
+        bool eventFilter(QObject* objet, QEvent* evenement) override
+        {
+            if (evenement->type() == QEvent::MouseButtonRelease)
+                peints_.clear();
+            if (evenement->type() == QEvent::Paint && objet->isWidgetType())
+                peints_ << static_cast<QWidget*>(objet);
+            return false;
+        }
+
+    private:
+        QList<QPointer<QWidget>> peints_;
+    };
+
+    // To the map, once what the game does ahead while the player reads it
+    // is over (it paints the windows' controls off screen).
+    static Carte& JusquALaCarte(EcranDeTest& ecran)
+    {
+        Pilote pilote;
+        pilote << [&](QWidget* intro) {
+            QVERIFY(QTest::qWaitForWindowExposed(intro)); // seen by the player
+            Cliquer(Controle<Bouton>(intro, "Commande1"));
+        };
+        Main();
+        Carte& carte = ecran.fenetre<Carte>();
+        [&] {
+            QVERIFY(pilote.fini() && QTest::qWaitForWindowExposed(&carte));
+            QTRY_VERIFY(!ecran.fenetre<Intro>().findChild<QObject*>("enAvance") &&
+                        !carte.findChild<QObject*>("enAvance"));
+        }();
+        return carte;
     }
 
 private slots:
@@ -192,6 +241,49 @@ private slots:
         QTRY_COMPARE(intro.backingStore()->size(), intro.size());
         QVERIFY(!Controle<Dessin>(&intro, "Dessin1")->rendu().isNull());
         intro.hide();
+    }
+
+    // What a click brings up is drawn before the rest: the map button's
+    // released look, and the map no longer lit under the pointer, wait for
+    // the question's first frame; then they are drawn, the question still up.
+    void leClicDAbord()
+    {
+        EcranDeTest ecran;
+        Carte& carte = JusquALaCarte(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        Bouton* porte = carte.Commande(1);
+        Peintures peintures;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) { // "Porte 1"
+            QTRY_VERIFY(peintures.premiere(porte) >= 0);
+            QVERIFY(peintures.premiere(modale) >= 0);
+            QVERIFY(peintures.premiere(modale) < peintures.premiere(porte));
+            QVERIFY(!porte->isDown());
+            Cliquer(Controle<Bouton>(modale, "Commande2")); // "Vous continuez de marcher"
+        };
+        Cliquer(porte);
+        QVERIFY(pilote.fini());
+    }
+
+    // A window shown that never reaches the screen holds the others' paints
+    // back for a moment only.
+    void uneFenetreQuiNArrivePas()
+    {
+        EcranDeTest ecran;
+        Carte& carte = JusquALaCarte(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        Fou& fou = ecran.fenetre<Fou>();
+        fou.Preparer();
+        fou.setAttribute(Qt::WA_DontShowOnScreen);
+        Peintures peintures;
+        fou.show();
+        QVERIFY(fou.windowHandle());
+        carte.Commande(1)->update();
+        QTRY_VERIFY(peintures.premiere(carte.Commande(1)) >= 0);
+        fou.hide();
+        fou.setAttribute(Qt::WA_DontShowOnScreen, false);
     }
 
     void boutons_data()
