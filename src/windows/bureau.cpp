@@ -16,6 +16,8 @@
 
 namespace korvane {
 
+bool SurServeurX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 void GarderLaTaille(QWidget& fenetre)
 {
     constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;

@@ -10,6 +10,9 @@
 
 namespace korvane {
 
+// Whether the windows are on an X server, where the game places them itself.
+bool SurServeurX();
+
 // Undoes, as it comes, a window manager's maximising or full screen of a window
 // whose size is fixed: openbox puts such a window full screen by moving it to
 // the corner of the screen without its frame. Called on each change of the

@@ -42,12 +42,23 @@ public:
         Centrer(*this); // the screen as it is now, not when the window was built
     }
 
+    // Whether the window has been loaded.
+    bool Chargee() const { return chargee_; }
+
     // Does ahead of time what the first showing would otherwise do between
     // a click and the window on screen: creates the native window, applies
     // the style, lays the window out, and starts rendering its pictures on
     // worker threads. It stays hidden and unloaded.
     void Preparer()
     {
+        // On X11 the native window is made where loading would put it now:
+        // loaded at its first use on the same screen, it does not move then,
+        // and the X server has no move to report between the click and the
+        // window drawn (Qt answers each such report by asking the server four
+        // times where the window and its frame are, waiting each time). A
+        // Wayland compositor places the windows itself.
+        if (!chargee_ && SurServeurX())
+            Centrer(*this);
         // create(), not winId(): winId() would make every other child of the
         // parent window a native window of its own.
         this->create();

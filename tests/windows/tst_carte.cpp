@@ -115,7 +115,7 @@ private slots:
             // (On Wayland the compositor places the windows: no centring to see.)
             if (!SurWayland()) {
                 QVERIFY(Centree(*modale));
-                QVERIFY(!Construite<Carte>() || !Centree(*Construite<Carte>()));
+                QVERIFY(!Construite<Carte>() || !Construite<Carte>()->Chargee());
             }
             QCOMPARE(Visibles(), QWidgetList{modale});
             Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
@@ -144,7 +144,9 @@ private slots:
             preparee = Construite<Carte>();
             QVERIFY(preparee->testAttribute(Qt::WA_WState_Created));
             QVERIFY(preparee->isHidden());
-            QVERIFY(!Centree(*preparee)); // not loaded
+            QVERIFY(!preparee->Chargee());
+            // (placed ahead where it would be loaded; loading centres it on
+            // the screen as it is then)
             preparee->move(0, 0);
             Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
         };
@@ -158,7 +160,7 @@ private slots:
         Frm2* question = Construite<Frm2>();
         QVERIFY(question->testAttribute(Qt::WA_WState_Created));
         QVERIFY(question->isHidden());
-        QVERIFY(!Centree(*question)); // not loaded
+        QVERIFY(!question->Chargee());
         // Their controls stay drawn into their window, none becomes a
         // native window of its own (which would change how keys and focus go).
         for (QWidget* fenetre : {static_cast<QWidget*>(preparee), static_cast<QWidget*>(question)})
@@ -215,7 +217,7 @@ private slots:
             fou = Construite<Fou>();
             QVERIFY(fou->testAttribute(Qt::WA_WState_Created));
             QVERIFY(fou->isHidden());
-            QVERIFY(!Centree(*fou)); // not loaded
+            QVERIFY(!fou->Chargee());
             fou->move(0, 0);
             fouAvance = Controle<Dessin>(fou, "dessin")->rendu().cacheKey();
             question = modale->internalWinId();
