@@ -219,6 +219,18 @@ void EcranQt::MontrerCarte()
     // what it kept to be drawn again.
     if (!questionPreparee_) {
         questionPreparee_ = true;
+        // A press on a map button readies the pixels the question will be
+        // drawn into, which the system hands over page by page as they are
+        // first touched: the question comes up on the release, and they are
+        // not held while the player only looks at the map.
+        for (int numero = 1; numero <= 12; ++numero)
+            QObject::connect(carte.Commande(numero), &QPushButton::pressed, &carte, [this] {
+                Frm2* question = std::get<Frm2*>(enfants_);
+                if (!pixelsDeLaQuestion_ && question && question->windowHandle()) {
+                    pixelsDeLaQuestion_ = true;
+                    ToucherPixels(*question);
+                }
+            });
         new ApresPremiereImage(carte, {[this] { LibererDessin(construite<Intro>()); },
                                        [this] { construite<Frm2>().Preparer(); },
                                        [this] { construite<Frm2>().ChercherPolices(); },

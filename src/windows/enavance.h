@@ -21,8 +21,8 @@ void PeindreEnAvance(QWidget& fenetre);
 
 // Touches every pixel a window built ahead is drawn into, so that the system
 // gives them to the program ahead of its first paint, not during it. That
-// costs their memory while the window is not yet shown: the question window,
-// built behind the map, is left out for that reason.
+// costs their memory while the window is not yet shown: the question window's
+// are touched only once a map button is pressed.
 void ToucherPixels(QWidget& fenetre);
 
 // Gives back what a hidden window holds only to be drawn again: the pixels
