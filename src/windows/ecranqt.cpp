@@ -13,6 +13,7 @@
 #include "intro.h"
 #include "objets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QProxyStyle>
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -121,6 +123,24 @@ public:
     }
 };
 
+// A press on one of the buttons readies the pixels that the window the
+// click brings up will be drawn into, which the system hands over page by
+// page as they are first touched: the window comes up on the release, and
+// they are not held while the player only reads the window before. Once; the
+// window must have been built ahead (fenetre gives it, or null).
+void ToucherALaPression(const QList<QAbstractButton*>& boutons, std::function<QWidget*()> fenetre)
+{
+    auto fait = std::make_shared<bool>(false);
+    for (QAbstractButton* bouton : boutons)
+        QObject::connect(bouton, &QAbstractButton::pressed, bouton, [fait, fenetre] {
+            QWidget* cible = fenetre();
+            if (!*fait && cible && cible->windowHandle()) {
+                *fait = true;
+                ToucherPixels(*cible);
+            }
+        });
+}
+
 void DessinerIcone()
 {
     QApplication::setWindowIcon(IconeSvg(":/pictures/icone.svg", {16, 32, 48, 64}));
@@ -200,8 +220,9 @@ void EcranQt::MontrerIntro()
     Intro& fenetre = this->fenetre<Intro>();
     fenetre.Preparer(); // its native window, to know when it is drawn
     new ApresPremiereImage(fenetre, {DessinerIcone, [this] { construite<Carte>().Preparer(); },
-                                     [this] { PeindreEnAvance(construite<Carte>()); },
-                                     [this] { ToucherPixels(construite<Carte>()); }});
+                                     [this] { PeindreEnAvance(construite<Carte>()); }});
+    ToucherALaPression({fenetre.findChild<QAbstractButton*>("Commande1")},
+                       [this]() -> QWidget* { return carte_.get(); });
     fenetre.MontrerModal();
 }
 
@@ -219,18 +240,10 @@ void EcranQt::MontrerCarte()
     // what it kept to be drawn again.
     if (!questionPreparee_) {
         questionPreparee_ = true;
-        // A press on a map button readies the pixels the question will be
-        // drawn into, which the system hands over page by page as they are
-        // first touched: the question comes up on the release, and they are
-        // not held while the player only looks at the map.
+        QList<QAbstractButton*> boutons;
         for (int numero = 1; numero <= 12; ++numero)
-            QObject::connect(carte.Commande(numero), &QPushButton::pressed, &carte, [this] {
-                Frm2* question = std::get<Frm2*>(enfants_);
-                if (!pixelsDeLaQuestion_ && question && question->windowHandle()) {
-                    pixelsDeLaQuestion_ = true;
-                    ToucherPixels(*question);
-                }
-            });
+            boutons << carte.Commande(numero);
+        ToucherALaPression(boutons, [this]() -> QWidget* { return std::get<Frm2*>(enfants_); });
         new ApresPremiereImage(carte, {[this] { LibererDessin(construite<Intro>()); },
                                        [this] { construite<Frm2>().Preparer(); },
                                        [this] { construite<Frm2>().ChercherPolices(); },

@@ -57,7 +57,6 @@ private:
     std::tuple<Frm2*, Objets*, Choix*, Fou*, Helico*> enfants_{}; // owned by the map
     bool questionPreparee_ = false;
     bool imagesPreparees_ = false;
-    bool pixelsDeLaQuestion_ = false; // touched at the first press of a map button
 };
 
 // The id of the game's desktop entry and icon.

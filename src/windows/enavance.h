@@ -21,8 +21,9 @@ void PeindreEnAvance(QWidget& fenetre);
 
 // Touches every pixel a window built ahead is drawn into, so that the system
 // gives them to the program ahead of its first paint, not during it. That
-// costs their memory while the window is not yet shown: the question window's
-// are touched only once a map button is pressed.
+// costs their memory while the window is not yet shown: the map's and the
+// question window's are touched only once a button that brings them up is
+// pressed.
 void ToucherPixels(QWidget& fenetre);
 
 // Gives back what a hidden window holds only to be drawn again: the pixels
