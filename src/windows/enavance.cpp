@@ -136,9 +136,11 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (evenement->type() != QEvent::Expose || !enRoute_)
+        auto* natif = evenement->type() == QEvent::Expose && enRoute_
+                          ? qobject_cast<QWindow*>(objet)
+                          : nullptr;
+        if (!natif)
             return false;
-        auto* natif = static_cast<QWindow*>(objet);
         if (natif == natif_) {
             // Its first frame is drawn as this is handled.
             if (natif->isExposed())
