@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bureau.h"
+#include "dessin.h"
 #include "enavance.h"
 
 #include <QDialog>
@@ -66,7 +67,12 @@ public:
         if (QLayout* disposition = this->layout())
             disposition->activate();
         EnvoyerDeplacementsEnAttente(*this);
-        PreparerDessin(*this);
+        // A window built ahead has its pixels made too; one loaded already
+        // is about to show, and makes them at its first paint, once mapped.
+        if (chargee_)
+            RendreDessinsEnAvance(*this);
+        else
+            PreparerDessin(*this);
     }
 
     // A window shown is on its way to the screen until its first frame:
