@@ -49,7 +49,7 @@ public:
     // Does ahead of time what the first showing would otherwise do between
     // a click and the window on screen: creates the native window, applies
     // the style, lays the window out, and starts rendering its pictures on
-    // worker threads. It stays hidden and unloaded.
+    // worker threads. It stays hidden, and unloaded if it was.
     void Preparer()
     {
         // On X11 the native window is made where loading would put it now:
