@@ -158,9 +158,10 @@ protected:
     }
 
 private:
+    // (even if the window on its way is gone: those that wait must draw)
     void Arrivee(int route)
     {
-        if (route == route_ && enRoute_)
+        if (route == route_)
             Reprendre();
     }
 
