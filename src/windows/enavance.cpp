@@ -3,6 +3,7 @@
 #include "enavance.h"
 
 #include "dessin.h"
+#include "souris.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -85,16 +86,7 @@ namespace {
 // be drawn again wait, in that order.
 class Ordre : public QObject {
 public:
-    static Ordre& Suivre()
-    {
-        static Ordre* ordre = [] {
-            auto* o = new Ordre;
-            o->setParent(qApp);
-            qApp->installEventFilter(o);
-            return o;
-        }();
-        return *ordre;
-    }
+    static Ordre& Suivre() { return VeilleurDeLApplication<Ordre>(); }
 
     void EnRoute(QWidget& fenetre)
     {

@@ -8,16 +8,7 @@
 
 namespace korvane {
 
-Souris& Souris::Suivre()
-{
-    static Souris* souris = [] {
-        auto* s = new Souris;
-        s->setParent(qApp);
-        qApp->installEventFilter(s);
-        return s;
-    }();
-    return *souris;
-}
+Souris& Souris::Suivre() { return VeilleurDeLApplication<Souris>(); }
 
 bool Souris::eventFilter(QObject* objet, QEvent* evenement)
 {

@@ -2,11 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 
 class QEvent;
 
 namespace korvane {
+
+// A watcher of the whole application's events (a QObject whose
+// eventFilter() sees them all), made and installed at the first call, and
+// kept by the application until it ends.
+template <class Veilleur> Veilleur& VeilleurDeLApplication()
+{
+    static Veilleur* veilleur = [] {
+        auto* v = new Veilleur;
+        v->setParent(qApp);
+        qApp->installEventFilter(v);
+        return v;
+    }();
+    return *veilleur;
+}
 
 // What the click guards know of the mouse and the windows, watched over the
 // whole application from the first window or button built.
