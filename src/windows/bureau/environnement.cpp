@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "windows/bureau/environnement.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace korvane {
+
+namespace {
+
+// The scales the windows are drawn at: from a quarter to eight times the
+// desktop's pixels, that is 24 to 768 dots per inch for the fonts.
+constexpr double EchelleMin = 0.25, EchelleMax = 8;
+constexpr long PpMin = 24, PpMax = 768;
+
+// How long a session bus may take to say its first word. A bus that is up
+// answers within a millisecond; this is the longest the introduction waits.
+constexpr int DelaiDuBus = 300;
+
+std::string Espaces(std::string_view texte)
+{
+    const auto debut = texte.find_first_not_of(" \t");
+    const auto fin = texte.find_last_not_of(" \t");
+    return debut == std::string_view::npos ? std::string()
+                                           : std::string(texte.substr(debut, fin - debut + 1));
+}
+
+// Whether the text is a number alone (spaces around it allowed) between the
+// bounds: any real, or a whole number only.
+bool NombreValable(std::string_view texte, double min, double max, bool entier)
+{
+    const std::string nombre = Espaces(texte);
+    if (nombre.empty())
+        return false;
+    char* fin = nullptr;
+    errno = 0;
+    const double valeur =
+        entier ? double(std::strtol(nombre.c_str(), &fin, 10)) : std::strtod(nombre.c_str(), &fin);
+    return errno == 0 && *fin == '\0' && std::isfinite(valeur) && valeur >= min && valeur <= max;
+}
+
+bool EchelleValable(std::string_view texte)
+{
+    return NombreValable(texte, EchelleMin, EchelleMax, false);
+}
+
+std::vector<std::string_view> Couper(std::string_view texte, char separateur)
+{
+    std::vector<std::string_view> morceaux;
+    for (std::size_t debut = 0;;) {
+        const std::size_t fin = texte.find(separateur, debut);
+        morceaux.push_back(texte.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
+        if (fin == std::string_view::npos)
+            return morceaux;
+        debut = fin + 1;
+    }
+}
+
+// A value of a D-Bus address, whose bytes may be written %XX.
+std::string Decoder(std::string_view texte)
+{
+    std::string clair;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '%' && i + 2 < texte.size()) {
+            clair += char(std::strtol(std::string(texte.substr(i + 1, 2)).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            clair += texte[i];
+        }
+    }
+    return clair;
+}
+
+// Waits until the socket can be written (connected) or read (answered).
+bool Attendre(int prise, short evenement, int delaiMs)
+{
+    pollfd attente{prise, evenement, 0};
+    int n;
+    do
+        n = poll(&attente, 1, delaiMs);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+// Connects to one address and waits for the bus's first answer to the
+// authentication the bus library would begin with.
+Bus EssayerPrise(int famille, const sockaddr* adresse, socklen_t longueur, int delaiMs)
+{
+    const int prise = socket(famille, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (prise < 0)
+        return Bus::Absent;
+    Bus verdict = Bus::Absent;
+    if (connect(prise, adresse, longueur) == 0 || errno == EINPROGRESS || errno == EAGAIN) {
+        // A full queue of waiting connections (EAGAIN) is a bus that no
+        // longer accepts them: the bus library would wait on it.
+        int erreur = errno == EAGAIN ? EAGAIN : 0;
+        socklen_t taille = sizeof erreur;
+        if (erreur == 0 && !Attendre(prise, POLLOUT, delaiMs))
+            erreur = ETIMEDOUT;
+        else if (erreur == 0)
+            getsockopt(prise, SOL_SOCKET, SO_ERROR, &erreur, &taille);
+        if (erreur == ETIMEDOUT || erreur == EAGAIN) {
+            verdict = Bus::Muet;
+        } else if (erreur == 0) {
+            const std::string demande = std::string(1, '\0') + "AUTH EXTERNAL " + [] {
+                std::string hex;
+                for (char c : std::to_string(getuid())) {
+                    char octet[3];
+                    std::snprintf(octet, sizeof octet, "%02x", static_cast<unsigned char>(c));
+                    hex += octet;
+                }
+                return hex;
+            }() + "\r\n";
+            // Any answer, a refusal or a closed connection too, ends the
+            // bus library's wait at once.
+            verdict = send(prise, demande.data(), demande.size(), MSG_NOSIGNAL) < 0 ||
+                              Attendre(prise, POLLIN, delaiMs)
+                          ? Bus::Repond
+                          : Bus::Muet;
+        }
+    }
+    close(prise);
+    return verdict;
+}
+
+Bus EssayerUnix(const std::string& chemin, bool abstrait, int delaiMs)
+{
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::size_t debut = abstrait ? 1 : 0;
+    if (chemin.empty() || chemin.size() + debut >= sizeof adresse.sun_path)
+        return Bus::Absent;
+    std::memcpy(adresse.sun_path + debut, chemin.data(), chemin.size());
+    const auto longueur =
+        socklen_t(offsetof(sockaddr_un, sun_path) + debut + chemin.size() + (abstrait ? 0 : 1));
+    return EssayerPrise(AF_UNIX, reinterpret_cast<const sockaddr*>(&adresse), longueur, delaiMs);
+}
+
+Bus EssayerTcp(const std::string& hote, const std::string& port, int delaiMs)
+{
+    addrinfo indices{};
+    indices.ai_socktype = SOCK_STREAM;
+    indices.ai_flags = AI_NUMERICSERV;
+    addrinfo* trouvees = nullptr;
+    if (getaddrinfo(hote.empty() ? "localhost" : hote.c_str(), port.c_str(), &indices, &trouvees) !=
+        0)
+        return Bus::Absent;
+    Bus verdict = Bus::Absent;
+    for (addrinfo* a = trouvees; a && verdict == Bus::Absent; a = a->ai_next)
+        verdict = EssayerPrise(a->ai_family, a->ai_addr, a->ai_addrlen, delaiMs);
+    freeaddrinfo(trouvees);
+    return verdict;
+}
+
+// The session bus the bus library finds in the user's runtime directory when
+// no address is given; empty when there is none.
+std::string BusDuRepertoire()
+{
+    const char* repertoire = std::getenv("XDG_RUNTIME_DIR");
+    if (!repertoire || !*repertoire)
+        return {};
+    const std::string chemin = std::string(repertoire) + "/bus";
+    struct stat etat {};
+    if (stat(chemin.c_str(), &etat) != 0 || !S_ISSOCK(etat.st_mode) || etat.st_uid != getuid())
+        return {};
+    return chemin;
+}
+
+// The value that tells the bus library there is no bus to connect to, and
+// none to launch.
+constexpr const char* PasDeBus = "disabled:";
+
+} // namespace
+
+std::string RefusDEchelle(const std::string& variable, const std::string& valeur)
+{
+    bool valable = true;
+    const char* attendu = "un nombre entre 0,25 et 8";
+    if (variable == "QT_FONT_DPI") {
+        valable = NombreValable(valeur, PpMin, PpMax, true);
+        attendu = "un nombre entier entre 24 et 768";
+    } else if (variable == "QT_SCREEN_SCALE_FACTORS") {
+        // name=factor or factor, for each screen, separated by semicolons.
+        for (std::string_view ecran : Couper(valeur, ';')) {
+            if (Espaces(ecran).empty())
+                continue;
+            const std::size_t egal = ecran.rfind('=');
+            if (!EchelleValable(egal == std::string_view::npos ? ecran : ecran.substr(egal + 1)))
+                valable = false;
+        }
+        attendu = "pour chaque écran un nombre entre 0,25 et 8";
+    } else {
+        valable = EchelleValable(valeur);
+    }
+    if (valable)
+        return {};
+    return "korvane: " + variable + " ignorée («" + valeur + "»): il faut " + attendu +
+           "; le jeu prend l'échelle du bureau.";
+}
+
+Bus EssayerBus(const std::string& adresses, int delaiMs)
+{
+    bool inconnue = false;
+    for (std::string_view entree : Couper(adresses, ';')) {
+        const std::size_t deuxPoints = entree.find(':');
+        if (deuxPoints == std::string_view::npos)
+            continue;
+        const std::string_view transport = entree.substr(0, deuxPoints);
+        std::string path, abstract, runtime, host, port;
+        for (std::string_view cle : Couper(entree.substr(deuxPoints + 1), ',')) {
+            const std::size_t egal = cle.find('=');
+            if (egal == std::string_view::npos)
+                continue;
+            const std::string_view nom = cle.substr(0, egal);
+            const std::string valeur = Decoder(cle.substr(egal + 1));
+            if (nom == "path")
+                path = valeur;
+            else if (nom == "abstract")
+                abstract = valeur;
+            else if (nom == "runtime")
+                runtime = valeur;
+            else if (nom == "host")
+                host = valeur;
+            else if (nom == "port")
+                port = valeur;
+        }
+        Bus verdict = Bus::Inconnu;
+        if (transport == "unix" && !path.empty())
+            verdict = EssayerUnix(path, false, delaiMs);
+        else if (transport == "unix" && !abstract.empty())
+            verdict = EssayerUnix(abstract, true, delaiMs);
+        else if (transport == "unix" && runtime == "yes")
+            verdict = EssayerUnix(BusDuRepertoire(), false, delaiMs);
+        else if (transport == "tcp" && !port.empty())
+            verdict = EssayerTcp(host, port, delaiMs);
+        if (verdict == Bus::Repond || verdict == Bus::Muet)
+            return verdict;
+        // The bus library goes on to the next address when one refuses; one
+        // it cannot be told about decides nothing here.
+        if (verdict == Bus::Inconnu)
+            inconnue = true;
+    }
+    return inconnue ? Bus::Inconnu : Bus::Absent;
+}
+
+void PreparerEnvironnement()
+{
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        const char* valeur = std::getenv(variable);
+        if (!valeur)
+            continue;
+        const std::string refus = RefusDEchelle(variable, valeur);
+        if (refus.empty())
+            continue;
+        std::fprintf(stderr, "%s\n", refus.c_str());
+        unsetenv(variable);
+    }
+
+    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string adresses = session ? session : "";
+    if (adresses.empty()) {
+        const std::string chemin = BusDuRepertoire();
+        if (chemin.empty()) {
+            // No bus: the bus library would launch one, which would outlive
+            // the game and write its address in the user's home.
+            setenv("DBUS_SESSION_BUS_ADDRESS", PasDeBus, 1);
+            return;
+        }
+        adresses = "unix:path=" + chemin;
+    }
+    if (EssayerBus(adresses, DelaiDuBus) == Bus::Muet) {
+        std::fprintf(stderr, "korvane: le bus de session D-Bus ne répond pas; le jeu se passe du "
+                             "lecteur d'écran.\n");
+        setenv("DBUS_SESSION_BUS_ADDRESS", PasDeBus, 1);
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "windows/bureau/plateforme.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTimer>
+#include <QVersionNumber>
+#include <QWindow>
+
+#include <cstring>
+
+namespace korvane {
+
+Plateforme LaPlateforme()
+{
+    static const Plateforme plateforme = [] {
+        const QString nom = QGuiApplication::platformName();
+        if (nom == QLatin1String("xcb"))
+            return Plateforme::X11;
+        // "wayland", "wayland-egl", "wayland-brcm"...: Qt's Wayland client all the same.
+        if (nom.startsWith(QLatin1String("wayland")))
+            return Plateforme::Wayland;
+        return Plateforme::Autre;
+    }();
+    return plateforme;
+}
+
+void GarderLaTaille(QWidget& fenetre)
+{
+    constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (fenetre.windowState() & agrandie)
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
+            Qt::QueuedConnection);
+}
+
+namespace {
+
+// Takes back, on Wayland, a maximising of a window of fixed size. Asked for,
+// it is answered by the compositor with the size of the screen, which the
+// window must then take: it may, until it has its own again.
+class GardienDeTaille : public QObject {
+public:
+    GardienDeTaille(QWidget& fenetre, QWindow& natif)
+        : QObject(&natif), fenetre_(fenetre), natif_(natif)
+    {
+        natif.installEventFilter(this);
+        connect(&natif, &QWindow::windowStateChanged, this, [this](Qt::WindowState etat) {
+            if (etat == Qt::WindowMaximized && Fixe()) {
+                attente_ = true;
+                natif_.setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            } else if (!attente_) {
+                // (A state the compositor sent before the request does not
+                // end the wait for its answer.)
+                natif_.setMaximumSize(fenetre_.maximumSize());
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The compositor's answer is in: now the request can be taken back.
+        if (event->type() == QEvent::WindowStateChange && attente_ &&
+            natif_.windowStates() & Qt::WindowMaximized)
+            QMetaObject::invokeMethod(this, &GardienDeTaille::Reprendre, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // (Asked each time: the restart box takes its fixed size as it shows.)
+    bool Fixe() const { return fenetre_.minimumSize() == fenetre_.maximumSize(); }
+
+    void Reprendre()
+    {
+        attente_ = false;
+        natif_.setWindowStates(natif_.windowStates() & ~Qt::WindowMaximized);
+        natif_.setMaximumSize(fenetre_.maximumSize());
+    }
+
+    QWidget& fenetre_;
+    QWindow& natif_;
+    bool attente_ = false; // maximised on request, until the compositor's answer
+};
+
+} // namespace
+
+void GarderSaTailleSurWayland(QWidget& fenetre)
+{
+    QWindow* natif = fenetre.windowHandle();
+    if (!SurWayland() || !natif ||
+        natif->findChild<GardienDeTaille*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new GardienDeTaille(fenetre, *natif);
+}
+
+namespace {
+
+// Tells when the compositor has answered a window's last frame. Qt delivers a
+// frame asked for of a shown window once the compositor has answered the last
+// one, after its event thread is done with that answer; but it may also
+// deliver one that the answer to an earlier frame left on its way, with a
+// newer frame still unanswered. So a frame is asked for, and once it comes
+// another: that one comes after the answer to the newest. A window that Qt
+// took for not exposed, the answer being late, is exposed again then, and
+// asked for its frame.
+class GuetteurDImage : public QObject {
+public:
+    GuetteurDImage(QWindow& natif, QEventLoop& boucle) : natif_(natif), boucle_(boucle)
+    {
+        natif.installEventFilter(this);
+        natif.requestUpdate();
+    }
+    ~GuetteurDImage() override { natif_.removeEventFilter(this); }
+
+    bool vue() const { return vues_ == 2; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && vues_ < 2) {
+            if (++vues_ == 2)
+                boucle_.quit();
+            else
+                natif_.requestUpdate();
+            return true; // asked for here, not by the widgets: nothing to paint
+        }
+        if (event->type() == QEvent::Expose && natif_.isExposed())
+            natif_.requestUpdate();
+        return false;
+    }
+
+private:
+    QWindow& natif_;
+    QEventLoop& boucle_;
+    int vues_ = 0; // frames asked for that came
+};
+
+} // namespace
+
+bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt)
+{
+    return qt < QVersionNumber(6, 4, 3);
+}
+
+bool AttendreSaDerniereImage(QWidget& fenetre)
+{
+    static const bool enCourse = HideEnCourseAvecLeCompositeur(QLibraryInfo::version());
+    QWindow* natif = fenetre.windowHandle();
+    if (!natif || !enCourse || !SurWayland())
+        return false;
+    // A frame drawn now would ask the compositor for another answer.
+    fenetre.setUpdatesEnabled(false);
+    QEventLoop boucle;
+    GuetteurDImage guetteur(*natif, boucle);
+    QTimer::singleShot(500, &boucle, &QEventLoop::quit);
+    if (!guetteur.vue())
+        boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+namespace {
+
+// The X server's word that a window is gone (DestroyNotify): its code, and
+// the window's id after the event's header and the window it was reported to.
+constexpr unsigned char FenetreDetruite = 17;
+constexpr std::size_t IdDeLaFenetre = 8;
+
+// The window comes back, or a menu closes, as the window takes it.
+void RamenerFenetre(QWidget& fenetre)
+{
+    QEvent ramener(EvenementRamener);
+    ramener.setAccepted(false);
+    QCoreApplication::sendEvent(&fenetre, &ramener);
+    if (ramener.isAccepted())
+        return;
+    fenetre.hide();
+    fenetre.windowHandle()->destroy();
+}
+
+class Rappel : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* octets = static_cast<const unsigned char*>(message);
+        if ((octets[0] & 0x7f) != FenetreDetruite)
+            return false;
+        quint32 id;
+        std::memcpy(&id, octets + IdDeLaFenetre, sizeof id);
+        // The game's own windows are destroyed by Qt, which forgets their id
+        // first: a window that still has this one was destroyed by another.
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            if (fenetre->internalWinId() == id)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [f = QPointer<QWidget>(fenetre)] {
+                        if (f)
+                            RamenerFenetre(*f);
+                    },
+                    Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+const QEvent::Type EvenementRamener = QEvent::Type(QEvent::registerEventType());
+
+void RamenerLesFenetresDetruites()
+{
+    static Rappel* rappel = [] {
+        auto* r = new Rappel;
+        qApp->installNativeEventFilter(r);
+        return r;
+    }();
+    (void)rappel;
+}
+
+} // namespace korvane

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Which desktop the windows are on, asked in one place; what window managers
+// and compositors do to the game's windows, and how the windows answer: a
+// maximising undone, a window destroyed by another client brought back, a
+// hiding that waits for the compositor.
+
+#include <QEvent>
+#include <QWidget>
+
+class QVersionNumber;
+
+namespace korvane {
+
+enum class Plateforme {
+    X11,     // an X server, through Qt's xcb platform: the game places its windows itself
+    Wayland, // a Wayland compositor (Qt's wayland or wayland-egl), which places every window
+    Autre,   // anything else: offscreen, for the tests
+};
+
+// The platform the application's windows are on. Needs the application.
+Plateforme LaPlateforme();
+inline bool SurX11() { return LaPlateforme() == Plateforme::X11; }
+inline bool SurWayland() { return LaPlateforme() == Plateforme::Wayland; }
+
+// Undoes, as it comes, a window manager's maximising or full screen of a window
+// whose size is fixed: openbox puts such a window full screen by moving it to
+// the corner of the screen without its frame. Called on each change of the
+// window's state.
+void GarderLaTaille(QWidget& fenetre);
+
+// Keeps a window of fixed size at its size on Wayland. There Qt's own title
+// bar offers a maximise button on every window, whatever the window asks, and
+// a compositor that maximises a window of fixed size ends the program for not
+// taking the size it was given (Weston does). Called when the window is shown.
+void GarderSaTailleSurWayland(QWidget& fenetre);
+
+// Whether Qt's Wayland client of that version frees a window's pending frame
+// callback twice when the window hides as the compositor answers it: 6.4.2
+// and before (mended in 6.4.3).
+bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt);
+
+// Under Wayland, waits until the compositor has taken the last frame drawn
+// into a shown window, and keeps the window from drawing another: it may then
+// be hidden. Qt 6.4.2's Wayland client frees a window's pending frame
+// callback when the window hides, and its event thread frees it too when the
+// compositor's answer comes: the two at once free it twice and abort the game
+// (mended in Qt 6.4.3, but Debian 12 has 6.4.2). Waits one frame at most, or
+// half a second from a compositor that holds frames back; the player's input
+// waits meanwhile. Returns whether it waited, in which case the caller enables
+// the window's updates again once it is hidden. Elsewhere, and with a Qt that
+// has no such fault, it does nothing.
+bool AttendreSaDerniereImage(QWidget& fenetre);
+
+// Watches for another X client destroying one of the game's windows under it
+// (xdotool windowclose): the window is sent EvenementRamener, which the
+// game's windows take to come back where they were with a new native window,
+// a modal one still waiting for its answer; a menu just closes. Installs
+// itself once.
+void RamenerLesFenetresDetruites();
+extern const QEvent::Type EvenementRamener;
+
+} // namespace korvane

@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+#include "windows/fenetres/fenetre.h"
+
+#include "windows/bureau/plateforme.h"
+#include "windows/bureau/souris.h"
+#include "windows/dessin/apparence.h"
+#include "windows/dessin/dessin.h"
+#include "windows/dessin/enavance.h"
+#include "windows/fenetres/ordre.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <memory>
+
+namespace korvane {
+
+namespace {
+
+// Centres a window's client area on the primary screen, as it is now; a
+// window larger than the screen has its top-left corner, and its title bar,
+// on the screen.
+void Centrer(QWidget& fenetre)
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect tout = ecran->geometry();
+    const QSize client = fenetre.size();
+    if (client.width() <= tout.width() && client.height() <= tout.height()) {
+        fenetre.setGeometry(QRect(tout.x() + (tout.width() - client.width()) / 2,
+                                  tout.y() + (tout.height() - client.height()) / 2, client.width(),
+                                  client.height()));
+        return;
+    }
+    // Too large for the screen: centred, its title bar and its left edge
+    // would be out of reach of the mouse. Its top-left corner goes to the
+    // top-left of the screen's free area instead, along the side it does not
+    // fit; move() places the frame, title bar included.
+    const QRect libre = ecran->availableGeometry();
+    fenetre.move(client.width() <= tout.width() ? tout.x() + (tout.width() - client.width()) / 2
+                                                : libre.x(),
+                 client.height() <= tout.height() ? tout.y() + (tout.height() - client.height()) / 2
+                                                  : libre.y());
+}
+
+// Sends a hidden window and its controls the move and resize events that Qt
+// would otherwise send them at the window's first showing, between a click
+// and the window on screen (the menu bar lays out its titles then).
+void EnvoyerDeplacementsEnAttente(QWidget& fenetre)
+{
+    if (fenetre.testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent deplacement(fenetre.pos(), fenetre.pos());
+        QCoreApplication::sendEvent(&fenetre, &deplacement);
+        fenetre.setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (fenetre.testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent taille(fenetre.size(), QSize());
+        QCoreApplication::sendEvent(&fenetre, &taille);
+        fenetre.setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    for (QObject* enfant : fenetre.children())
+        if (auto* controle = qobject_cast<QWidget*>(enfant); controle && !controle->isWindow())
+            EnvoyerDeplacementsEnAttente(*controle);
+}
+
+// Runs the actions from the i-th on, one per turn of the event loop.
+void Enchainer(QObject* contexte, std::shared_ptr<const std::vector<std::function<void()>>> actions,
+               std::size_t i)
+{
+    (*actions)[i]();
+    if (i + 1 < actions->size())
+        QTimer::singleShot(0, contexte,
+                           [contexte, actions, i] { Enchainer(contexte, actions, i + 1); });
+}
+
+} // namespace
+
+template <class Base> void Fenetre<Base>::Charger()
+{
+    Souris::Suivre(); // (from before the window's first showing)
+    if (chargee_)
+        return;
+    chargee_ = true;
+    Centrer(*this); // the screen as it is now, not when the window was built
+}
+
+template <class Base> void Fenetre<Base>::Preparer()
+{
+    // On X11 the native window is made where loading would put it now:
+    // loaded at its first use on the same screen, it does not move then, and
+    // the X server has no move to report between the click and the window
+    // drawn (Qt answers each such report by asking the server four times
+    // where the window and its frame are, waiting each time). A Wayland
+    // compositor places the windows itself.
+    if (!chargee_ && SurX11())
+        Centrer(*this);
+    // create(), not winId(): winId() would make every other child of the
+    // parent window a native window of its own.
+    this->create();
+    this->ensurePolished();
+    if (QLayout* disposition = this->layout())
+        disposition->activate();
+    EnvoyerDeplacementsEnAttente(*this);
+    // A window built ahead has its pixels made too; one loaded already is
+    // about to show, and makes them at its first paint, once mapped.
+    if (chargee_)
+        RendreDessinsEnAvance(*this);
+    else
+        PreparerDessin(*this);
+}
+
+template <class Base> int Fenetre<Base>::MontrerModal()
+{
+    Charger();
+    this->setWindowModality(Qt::ApplicationModal);
+    numero_ = 0;
+    this->show();
+    QEventLoop boucle;
+    boucle_ = &boucle;
+    boucle.exec(QEventLoop::DialogExec);
+    boucle_ = nullptr;
+    return numero_;
+}
+
+template <class Base> void Fenetre<Base>::Finir(int numero)
+{
+    numero_ = numero;
+    this->hide();
+}
+
+template <class Base> void Fenetre<Base>::QuandAffichee(std::function<void()> action)
+{
+    actions_.push_back(std::move(action));
+}
+
+template <class Base> void Fenetre<Base>::setVisible(bool visible)
+{
+    if (visible) {
+        const bool montree = !this->isVisible();
+        Base::setVisible(true);
+        if (montree && this->windowHandle()) {
+            enAttente_ = true;
+            EnRoute(*this);
+        }
+        return;
+    }
+    if (!this->isVisible() || enCache_)
+        return; // hidden, or on its way there
+    enCache_ = true;
+    const bool attendu = AttendreSaDerniereImage(*this);
+    Base::setVisible(false);
+    if (attendu)
+        this->setUpdatesEnabled(true);
+    enCache_ = false;
+    enAttente_ = false;
+    PlusEnRoute(*this);
+    if (!ramenee_ && boucle_)
+        boucle_->quit();
+}
+
+template <class Base> void Fenetre<Base>::Habiller(QSize client, const QColor& fond)
+{
+    this->setFixedSize(client);
+    this->setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, fond);
+    this->setPalette(palette);
+}
+
+template <class Base> void Fenetre<Base>::Bande(const QRect& rectangle)
+{
+    auto* bande = new QWidget(this);
+    bande->setObjectName("Forme1");
+    bande->setGeometry(rectangle);
+    bande->setAutoFillBackground(true);
+    QPalette palette = bande->palette();
+    palette.setColor(QPalette::Window, BleuBande);
+    bande->setPalette(palette);
+    bande->lower();
+}
+
+template <class Base> bool Fenetre<Base>::event(QEvent* event)
+{
+    if (event->type() == EvenementRamener) {
+        event->accept();
+        Ramener();
+        return true;
+    }
+    // (a repaint that waits is asked for again once it may be drawn)
+    if (event->type() == QEvent::UpdateRequest && PeintureEnAttente(*this))
+        return true;
+    const bool resultat = Base::event(event);
+    if (event->type() == QEvent::WindowStateChange)
+        GarderLaTaille(*this);
+    return resultat;
+}
+
+template <class Base> void Fenetre<Base>::showEvent(QShowEvent* event)
+{
+    Base::showEvent(event);
+    QWindow* natif = this->windowHandle();
+    // A window that hides stops being the active one at once, while the
+    // window system still holds the keyboard on it; shown again straight away,
+    // as the question window is for each question of a scene, it gets no word
+    // from the window system, and no window would be active: its buttons would
+    // take the keys but none would have the focus, nor show it, and a screen
+    // reader would not read the new question.
+    if (QGuiApplication::focusWindow() == natif && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
+    GarderSaTailleSurWayland(*this);
+    if (natif && !natif->property("korvane").isValid()) {
+        natif->setProperty("korvane", true);
+        natif->installEventFilter(this);
+    }
+    if (focus_)
+        focus_->setFocus(Qt::OtherFocusReason);
+}
+
+template <class Base> bool Fenetre<Base>::eventFilter(QObject* objet, QEvent* event)
+{
+    // Its first frame is drawn as the expose is handled; then it is on screen.
+    if (event->type() == QEvent::Expose && enAttente_ && objet == this->windowHandle() &&
+        this->windowHandle()->isExposed()) {
+        enAttente_ = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                PlusEnRoute(*this);
+                if (actions_.empty())
+                    return;
+                // Long enough for the first frame to be sent.
+                auto actions = std::make_shared<const std::vector<std::function<void()>>>(
+                    std::exchange(actions_, {}));
+                QTimer::singleShot(std::chrono::milliseconds(10), this,
+                                   [this, actions] { Enchainer(this, actions, 0); });
+            },
+            Qt::QueuedConnection);
+    }
+    return Base::eventFilter(objet, event);
+}
+
+template <class Base> void Fenetre<Base>::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !echapFerme_) {
+        event->accept();
+        return;
+    }
+    Base::keyPressEvent(event);
+}
+
+template <class Base> void Fenetre<Base>::Ramener()
+{
+    // Another client destroyed its native window: it comes back where it was,
+    // with a new one, and a modal showing goes on waiting.
+    const bool visible = this->isVisible();
+    ramenee_ = true;
+    this->hide();
+    this->windowHandle()->destroy();
+    ramenee_ = false;
+    if (visible)
+        this->show();
+}
+
+template class Fenetre<QDialog>;
+template class Fenetre<QMainWindow>;
+template class Fenetre<QMessageBox>;
+
+} // namespace korvane
