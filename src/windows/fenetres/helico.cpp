@@ -10,7 +10,7 @@ namespace korvane {
 Helico::Helico(QWidget* parent)
     : FenetreImage(parent, Twips(9330, 3660), FondDeFenetre(), ":/pictures/helico.svg",
                    "La nuit, sur un toit au-dessus de la ville, le héros en casquette rouge lance "
-                   "son grappin vers un hélicoptère orange qui s'envole et crie: «Eh! "
+                   "son grappin vers un hélicoptère bleu qui s'envole et crie: «Eh! "
                    "Attendez-moi! Il s'envole!» L'hélicoptère, l'air fâché, grogne: «J'en ai "
                    "assez d'attendre, moi!»")
 {
