@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace korvane {
@@ -30,14 +33,45 @@ Plateforme LaPlateforme()
     return plateforme;
 }
 
-void GarderLaTaille(QWidget& fenetre)
+void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
 {
     constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (fenetre.windowState() & agrandie)
+    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie)
         QMetaObject::invokeMethod(
             &fenetre,
             [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
             Qt::QueuedConnection);
+    // (A fixed size is a size the window's minimum and maximum both are.)
+    const QSize taille = fenetre.minimumSize();
+    if (evenement.type() == QEvent::Resize && taille == fenetre.maximumSize() &&
+        static_cast<const QResizeEvent&>(evenement).size() != taille)
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&fenetre] {
+                if (fenetre.minimumSize() == fenetre.maximumSize())
+                    fenetre.resize(fenetre.minimumSize());
+            },
+            Qt::QueuedConnection);
+}
+
+void GarderSurLEcran(QWidget& fenetre)
+{
+    if (!SurX11())
+        return;
+    const QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
+    const QRect tout = ecran->geometry();
+    // The frame as the window manager last drew it round the window, or the
+    // window alone where there is none.
+    const QRect cadre = fenetre.frameGeometry();
+    if (tout.contains(cadre))
+        return;
+    const auto dedans = [](int debut, int longueur, int bord, int place) {
+        if (longueur > place)
+            return bord; // too large: its top-left corner on the screen
+        return std::clamp(debut, bord, bord + place - longueur);
+    };
+    fenetre.move(dedans(cadre.x(), cadre.width(), tout.x(), tout.width()),
+                 dedans(cadre.y(), cadre.height(), tout.y(), tout.height()));
 }
 
 namespace {
@@ -167,10 +201,18 @@ bool AttendreSaDerniereImage(QWidget& fenetre)
 
 namespace {
 
-// The X server's word that a window is gone (DestroyNotify): its code, and
-// the window's id after the event's header and the window it was reported to.
+// The X server's word that a window is gone (DestroyNotify) or unmapped
+// (UnmapNotify): their codes, and the window's id after the event's header
+// and the window it was reported to.
 constexpr unsigned char FenetreDetruite = 17;
+constexpr unsigned char FenetreCachee = 18;
 constexpr std::size_t IdDeLaFenetre = 8;
+
+// How long after its unmapping a window the game still shows must have been
+// mapped again by Qt, or minimised by the window manager, not to be taken for
+// unmapped by another client: Qt hides a window and shows it again at once
+// for each question of a scene, and hears of the unmapping after.
+constexpr int DelaiDeLaCachee = 200; // ms
 
 // The window comes back, or a menu closes, as the window takes it.
 void RamenerFenetre(QWidget& fenetre)
@@ -191,14 +233,17 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* octets = static_cast<const unsigned char*>(message);
-        if ((octets[0] & 0x7f) != FenetreDetruite)
+        const unsigned char code = octets[0] & 0x7f;
+        if (code != FenetreDetruite && code != FenetreCachee)
             return false;
         quint32 id;
         std::memcpy(&id, octets + IdDeLaFenetre, sizeof id);
-        // The game's own windows are destroyed by Qt, which forgets their id
-        // first: a window that still has this one was destroyed by another.
-        for (QWidget* fenetre : QApplication::topLevelWidgets())
-            if (fenetre->internalWinId() == id)
+        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+            if (fenetre->internalWinId() != id)
+                continue;
+            // The game's own windows are destroyed by Qt, which forgets their
+            // id first: a window that still has this one was destroyed by another.
+            if (code == FenetreDetruite)
                 QMetaObject::invokeMethod(
                     qApp,
                     [f = QPointer<QWidget>(fenetre)] {
@@ -206,6 +251,15 @@ public:
                             RamenerFenetre(*f);
                     },
                     Qt::QueuedConnection);
+            // Unmapped and still shown, neither minimised nor on screen again
+            // a moment later: another client unmapped it.
+            else
+                QTimer::singleShot(DelaiDeLaCachee, qApp, [f = QPointer<QWidget>(fenetre)] {
+                    if (f && f->isVisible() && !(f->windowState() & Qt::WindowMinimized) &&
+                        f->windowHandle() && !f->windowHandle()->isExposed())
+                        RamenerFenetre(*f);
+                });
+        }
         return false;
     }
 };

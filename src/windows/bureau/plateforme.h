@@ -25,11 +25,19 @@ Plateforme LaPlateforme();
 inline bool SurX11() { return LaPlateforme() == Plateforme::X11; }
 inline bool SurWayland() { return LaPlateforme() == Plateforme::Wayland; }
 
-// Undoes, as it comes, a window manager's maximising or full screen of a window
-// whose size is fixed: openbox puts such a window full screen by moving it to
-// the corner of the screen without its frame. Called on each change of the
-// window's state.
-void GarderLaTaille(QWidget& fenetre);
+// Keeps a window of fixed size at its size, whatever the window system does to
+// it: a window manager's maximising or full screen is undone as it comes
+// (openbox puts such a window full screen by moving it to the corner of the
+// screen without its frame), and so is a resize by another client where no
+// window manager enforces the size. Called with each of the window's events.
+void GarderLaTaille(QWidget& fenetre, const QEvent& evenement);
+
+// Puts a window that is about to be shown again back on the screen, by the
+// least move, if another client moved it off: its frame, title bar included,
+// within the screen (a window larger than the screen has its top-left corner
+// on it). A window that is on the screen stays where the player left it. On
+// X11 only: a Wayland compositor places the windows itself.
+void GarderSurLEcran(QWidget& fenetre);
 
 // Keeps a window of fixed size at its size on Wayland. There Qt's own title
 // bar offers a maximise button on every window, whatever the window asks, and
@@ -55,10 +63,10 @@ bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt);
 bool AttendreSaDerniereImage(QWidget& fenetre);
 
 // Watches for another X client destroying one of the game's windows under it
-// (xdotool windowclose): the window is sent EvenementRamener, which the
-// game's windows take to come back where they were with a new native window,
-// a modal one still waiting for its answer; a menu just closes. Installs
-// itself once.
+// (xdotool windowclose) or unmapping it (not as a window manager minimising
+// it): the window is sent EvenementRamener, which the game's windows take to
+// come back where they were with a new native window, a modal one still
+// waiting for its answer; a menu just closes. Installs itself once.
 void RamenerLesFenetresDetruites();
 extern const QEvent::Type EvenementRamener;
 

@@ -44,6 +44,7 @@ public:
                   QMessageBox::Ok | QMessageBox::Cancel, parent)
     {
         echapFerme_ = true; // as «Annuler»
+        centree_ = false;
         setDefaultButton(QMessageBox::Ok);
         // Qt would write its own English words on the buttons, whatever the
         // desktop's language: the game says them in French.

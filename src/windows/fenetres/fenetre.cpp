@@ -89,7 +89,8 @@ template <class Base> void Fenetre<Base>::Charger()
     if (chargee_)
         return;
     chargee_ = true;
-    Centrer(*this); // the screen as it is now, not when the window was built
+    if (centree_)
+        Centrer(*this); // the screen as it is now, not when the window was built
 }
 
 template <class Base> void Fenetre<Base>::Preparer()
@@ -100,7 +101,7 @@ template <class Base> void Fenetre<Base>::Preparer()
     // drawn (Qt answers each such report by asking the server four times
     // where the window and its frame are, waiting each time). A Wayland
     // compositor places the windows itself.
-    if (!chargee_ && SurX11())
+    if (!chargee_ && centree_ && SurX11())
         Centrer(*this);
     // create(), not winId(): winId() would make every other child of the
     // parent window a native window of its own.
@@ -145,6 +146,8 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
 {
     if (visible) {
         const bool montree = !this->isVisible();
+        if (montree && chargee_)
+            GarderSurLEcran(*this);
         Base::setVisible(true);
         if (montree && this->windowHandle()) {
             enAttente_ = true;
@@ -198,8 +201,7 @@ template <class Base> bool Fenetre<Base>::event(QEvent* event)
     if (event->type() == QEvent::UpdateRequest && PeintureEnAttente(*this))
         return true;
     const bool resultat = Base::event(event);
-    if (event->type() == QEvent::WindowStateChange)
-        GarderLaTaille(*this);
+    GarderLaTaille(*this, *event);
     return resultat;
 }
 

@@ -64,6 +64,9 @@ protected:
 
     // Whether Escape hides the window; the question and the introduction ignore it.
     bool echapFerme_ = false;
+    // Whether loading centres the window on the screen; a message box is
+    // placed by Qt over the window it belongs to.
+    bool centree_ = true;
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
