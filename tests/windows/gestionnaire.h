@@ -7,6 +7,8 @@
 // client messages to the root window; and where the X server sends the keys.
 // On another platform there is no window manager to ask: SurX11() is false.
 
+#include "windows/bureau/plateforme.h"
+
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -26,7 +28,9 @@ inline xcb_connection_t* Connexion()
     return x11 ? x11->connection() : nullptr;
 }
 
-inline bool SurX11() { return Connexion() != nullptr; }
+// Which platform: the product's own answer (korvane::SurX11, SurWayland).
+using korvane::SurWayland;
+using korvane::SurX11;
 
 inline xcb_atom_t Atome(const char* nom)
 {
@@ -125,7 +129,7 @@ inline bool ALeClavier(QWidget* fenetre)
 
 // Whether the desktop hands the keyboard to windows at all: the headless
 // Weston of the tests has no keyboard, and there no window ever has it.
-inline bool AUnClavier() { return QGuiApplication::platformName() != "wayland"; }
+inline bool AUnClavier() { return !SurWayland(); }
 
 // Waits, as a player does, for a window that opens to have the keyboard.
 inline void AttendreLeClavier(QWidget* fenetre)

@@ -6,9 +6,12 @@
 // timer, once a modal window is up, so a test can answer the dialogs that a
 // scene opens while the test's own call waits in their event loops.
 
-#include "ecranqt.h"
-#include "fenetre.h"
-#include "souris.h"
+#include "etat.h"
+#include "windows/bureau/plateforme.h"
+#include "windows/bureau/souris.h"
+#include "windows/fenetres/carte.h"
+#include "windows/fenetres/ecranqt.h"
+#include "windows/fenetres/fenetre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace korvane::test {
 
@@ -204,6 +208,17 @@ template <class F> F* Construite()
     return nullptr;
 }
 
+// The window of class F, which the game must have built: a test that finds
+// none stops at once, naming the class, for nothing after could be checked.
+template <class F> F& Trouvee()
+{
+    F* fenetre = Construite<F>();
+    if (!fenetre)
+        qFatal("no window of class %s among the application's windows",
+               F::staticMetaObject.className());
+    return *fenetre;
+}
+
 // Whether a window stands centred on the screen, as its loading puts it.
 inline bool Centree(const QWidget& fenetre)
 {
@@ -258,11 +273,12 @@ inline void SecondeMoitieDuDoubleClic(QWidget* widget)
     QApplication::sendEvent(widget, &relache);
 }
 
-// Whether the windows run as Wayland clients. There the compositor places
-// every window (a client cannot centre itself or read where it is), and a
-// headless Weston has no keyboard: no window of the game is ever active, so
-// shortcuts and the keyboard focus cannot be played there.
-inline bool SurWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+// Whether the windows run as Wayland clients (the product's own answer, for
+// wayland and wayland-egl alike). There the compositor places every window (a
+// client cannot centre itself or read where it is), and a headless Weston has
+// no keyboard: no window of the game is ever active, so shortcuts and the
+// keyboard focus cannot be played there.
+using korvane::SurWayland;
 
 // Why a test of the keyboard cannot run on the test's Weston.
 inline constexpr char SansClavierSurWayland[] =
@@ -274,6 +290,43 @@ inline bool AttendreLaFenetre(QWidget* fenetre)
 {
     return SurWayland() ? QTest::qWaitForWindowExposed(fenetre)
                         : QTest::qWaitForWindowActive(fenetre);
+}
+
+// The map on screen, as a new game leaves it: loaded by the game's first
+// button update, shown, and on screen for the player, active where a window
+// can be (it is asked for, as a click on it would: an X server without a
+// window manager gives the keyboard to no window of its own), only exposed on
+// the headless Weston. A map that does not come fails the test; the caller
+// then returns.
+inline Carte& CarteALEcran(EcranDeTest& /* the screen the game runs on */)
+{
+    NouvellePartie();
+    Carte& carte = Trouvee<Carte>();
+    carte.show();
+    bool venue = QTest::qWaitForWindowExposed(&carte);
+    if (venue && !SurWayland()) {
+        carte.activateWindow();
+        venue = QTest::qWaitForWindowActive(&carte);
+    }
+    if (!venue)
+        QTest::qFail(SurWayland() ? "the map was never exposed" : "the map never became active",
+                     __FILE__, __LINE__);
+    return carte;
+}
+
+// Lets the events already queued run: what a click or a key left to happen
+// from the event queue (a second scene) has happened once this returns.
+inline void ViderLaFile()
+{
+    auto videe = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        qApp,
+        [videe] {
+            // Posted after whatever the events before it posted in turn.
+            QMetaObject::invokeMethod(qApp, [videe] { *videe = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(*videe);
 }
 
 // The maximise button that Qt draws on every window's title bar under

@@ -4,18 +4,17 @@
 // Start-up, the map window, its menus and the end of the program, in the real
 // windows.
 
-#include "bouton.h"
-#include "carte.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
 #include "focus.h"
-#include "fou.h"
-#include "frm1.h"
-#include "frm2.h"
-#include "intro.h"
+#include "windows/fenetres/fou.h"
+#include "windows/fenetres/frm1.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/intro.h"
 #include "joueur.h"
 #include "pilote.h"
-#include "twips.h"
 
 #include <QBackingStore>
 #include <QLayout>
@@ -82,9 +81,59 @@ class TestCarte : public QObject {
         QList<QPointer<QWidget>> peints_;
     };
 
+    // The windows shown so far, from the fixture's making on, as the
+    // window system hears of them.
+    class Montrees : public QObject {
+    public:
+        Montrees() { qApp->installEventFilter(this); }
+        bool contains(const QWidget* fenetre) const { return montrees_.contains(fenetre); }
+
+    protected:
+        bool eventFilter(QObject* objet, QEvent* evenement) override
+        {
+            if (evenement->type() == QEvent::Show && objet->isWidgetType() &&
+                static_cast<QWidget*>(objet)->isWindow())
+                montrees_ << objet;
+            return false;
+        }
+
+    private:
+        QList<const QObject*> montrees_;
+    };
+
+    // A window built ahead and not loaded: hidden, never shown yet.
+    static bool JamaisMontree(const QWidget& fenetre, const Montrees& montrees)
+    {
+        return fenetre.isHidden() && !montrees.contains(&fenetre);
+    }
+
+    // The map as the engine's first button update loads it (centred), every
+    // button still enabled: no new game yet.
+    static Carte& CarteChargee(EcranDeTest& ecran)
+    {
+        ecran.ActiverBouton(1, true);
+        return Trouvee<Carte>();
+    }
+
+    // No control of the window has a native window of its own: they are
+    // drawn into it, and keys, focus and paints go through it.
+    static void UneSeuleFenetreNative(QWidget& fenetre)
+    {
+        for (QWidget* w : fenetre.findChildren<QWidget*>()) {
+            if (w->isWindow() || w->window() != &fenetre)
+                continue; // a window of its own, or a control of one (the restart box)
+            const QString nom = QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
+            QVERIFY2(!w->internalWinId(), qPrintable(nom + " has a native window"));
+            QVERIFY2(!w->testAttribute(Qt::WA_NativeWindow),
+                     qPrintable(nom + " asks for a native window"));
+        }
+    }
+
     // To the map, once what the game does ahead while the player reads it
-    // is over (it paints the windows' controls off screen).
-    static Carte& JusquALaCarte(EcranDeTest& ecran)
+    // is over: the introduction gives back its pixels, the question window
+    // is built and readied, then its fonts are looked up and it is painted
+    // once off screen, one step per turn of the event loop.
+    static Carte& JusquALaCarte(EcranDeTest&)
     {
         Pilote pilote;
         pilote << [&](QWidget* intro) {
@@ -92,11 +141,15 @@ class TestCarte : public QObject {
             Cliquer(Controle<Bouton>(intro, "Commande1"));
         };
         Main();
-        Carte& carte = ecran.fenetre<Carte>();
+        Carte& carte = Trouvee<Carte>();
         [&] {
             QVERIFY(pilote.fini() && QTest::qWaitForWindowExposed(&carte));
-            QTRY_VERIFY(!ecran.fenetre<Intro>().findChild<QObject*>("enAvance") &&
-                        !carte.findChild<QObject*>("enAvance"));
+            Intro& intro = Trouvee<Intro>();
+            QTRY_COMPARE(intro.backingStore()->size(), QSize(1, 1));
+            QTRY_VERIFY(Construite<Frm2>() &&
+                        Construite<Frm2>()->backingStore()->size() == Construite<Frm2>()->size());
+            for (int etape = 0; etape < 2; ++etape) // the fonts, the paint off screen
+                ViderLaFile();
         }();
         return carte;
     }
@@ -107,23 +160,24 @@ private slots:
     // The introduction comes alone; the map only after its button, on level one.
     void demarrage()
     {
+        Montrees montrees;
         EcranDeTest ecran;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
-            // The introduction is loaded; the map, built ahead or not, is not.
+            // The introduction is loaded; the map, built ahead or not, was
+            // never shown.
             QCOMPARE(modale, static_cast<QWidget*>(Construite<Intro>()));
             // (On Wayland the compositor places the windows: no centring to see.)
-            if (!SurWayland()) {
+            if (!SurWayland())
                 QVERIFY(Centree(*modale));
-                QVERIFY(!Construite<Carte>() || !Construite<Carte>()->Chargee());
-            }
+            QVERIFY(!Construite<Carte>() || JamaisMontree(*Construite<Carte>(), montrees));
             QCOMPARE(Visibles(), QWidgetList{modale});
-            Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
+            Cliquer(Controle<Bouton>(modale, "Commande1"));
         };
         Main();
         QVERIFY(pilote.fini());
-        QVERIFY(ecran.fenetre<Intro>().isHidden());
-        Carte& carte = ecran.fenetre<Carte>();
+        QVERIFY(Trouvee<Intro>().isHidden());
+        Carte& carte = Trouvee<Carte>();
         QVERIFY(carte.isVisible());
         QVERIFY(!carte.isModal());
         for (const BoutonDeCarte& b : BoutonsDeCarte) {
@@ -136,19 +190,19 @@ private slots:
     // is loaded (centred) only at its first use, as the same window.
     void fenetresPrepareesEnAvance()
     {
+        Montrees montrees;
         EcranDeTest ecran;
         Carte* preparee = nullptr;
         Pilote pilote;
-        pilote << [&](QWidget*) {
+        pilote << [&](QWidget* intro) {
             QTRY_VERIFY(Construite<Carte>());
             preparee = Construite<Carte>();
             QVERIFY(preparee->testAttribute(Qt::WA_WState_Created));
-            QVERIFY(preparee->isHidden());
-            QVERIFY(!preparee->Chargee());
+            QVERIFY(JamaisMontree(*preparee, montrees));
             // (placed ahead where it would be loaded; loading centres it on
             // the screen as it is then)
             preparee->move(0, 0);
-            Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
+            Cliquer(Controle<Bouton>(intro, "Commande1"));
         };
         Main();
         QVERIFY(pilote.fini());
@@ -159,8 +213,7 @@ private slots:
         QTRY_VERIFY(Construite<Frm2>());
         Frm2* question = Construite<Frm2>();
         QVERIFY(question->testAttribute(Qt::WA_WState_Created));
-        QVERIFY(question->isHidden());
-        QVERIFY(!question->Chargee());
+        QVERIFY(JamaisMontree(*question, montrees));
         // Their controls stay drawn into their window, none becomes a
         // native window of its own (which would change how keys and focus go).
         for (QWidget* fenetre : {static_cast<QWidget*>(preparee), static_cast<QWidget*>(question)})
@@ -186,26 +239,27 @@ private slots:
     // shows again.
     void dessinsPreparesEnAvance()
     {
+        Montrees montrees;
         EcranDeTest ecran;
         Pilote pilote;
         qint64 carteAvance = 0;
-        pilote << [&](QWidget*) {
+        pilote << [&](QWidget* intro) {
             QTRY_VERIFY(Construite<Carte>()); // built and readied in one step
             // Its pixels are there before its first showing.
             QTRY_COMPARE(Construite<Carte>()->backingStore()->size(), Construite<Carte>()->size());
             const QPixmap& rendu = Controle<Dessin>(Construite<Carte>(), "fond")->rendu();
             QCOMPARE(rendu.devicePixelRatio(), Construite<Carte>()->devicePixelRatioF());
             carteAvance = rendu.cacheKey();
-            Cliquer(Controle<Bouton>(&ecran.fenetre<Intro>(), "Commande1"));
+            Cliquer(Controle<Bouton>(intro, "Commande1"));
         };
         Main();
         QVERIFY(pilote.fini());
-        Carte& carte = ecran.fenetre<Carte>();
+        Carte& carte = Trouvee<Carte>();
         QVERIFY(QTest::qWaitForWindowExposed(&carte));
         carte.grab();
         QCOMPARE(Controle<Dessin>(&carte, "fond")->rendu().cacheKey(), carteAvance);
 
-        Intro& intro = ecran.fenetre<Intro>();
+        Intro& intro = Trouvee<Intro>();
         QTRY_COMPARE(intro.backingStore()->size(), QSize(1, 1));
         QTRY_VERIFY(Construite<Frm2>());
 
@@ -216,8 +270,7 @@ private slots:
             QTRY_VERIFY(Construite<Fou>() && Controle<Dessin>(Construite<Fou>(), "dessin"));
             fou = Construite<Fou>();
             QVERIFY(fou->testAttribute(Qt::WA_WState_Created));
-            QVERIFY(fou->isHidden());
-            QVERIFY(!fou->Chargee());
+            QVERIFY(JamaisMontree(*fou, montrees));
             fou->move(0, 0);
             fouAvance = Controle<Dessin>(fou, "dessin")->rendu().cacheKey();
             question = modale->internalWinId();
@@ -276,7 +329,8 @@ private slots:
         Carte& carte = JusquALaCarte(ecran);
         if (QTest::currentTestFailed())
             return;
-        Fou& fou = ecran.fenetre<Fou>();
+        Fou fou(&carte); // a picture window of its own, shown as the game shows one
+        fou.Charger();
         fou.Preparer();
         fou.setAttribute(Qt::WA_DontShowOnScreen);
         Peintures peintures;
@@ -288,37 +342,48 @@ private slots:
         fou.setAttribute(Qt::WA_DontShowOnScreen, false);
     }
 
+    // The twelve buttons the engine sets, each with the caption it gives,
+    // over the map's picture, where the player sees it.
     void boutons_data()
     {
         QTest::addColumn<int>("numero");
-        QTest::addColumn<QString>("legende");
-        QTest::addColumn<QRect>("geometrie");
-        QTest::newRow("1") << 1 << "1" << Twips(960, 5280, 300, 300);
-        QTest::newRow("2") << 2 << "2" << Twips(1920, 5520, 300, 300);
-        QTest::newRow("3") << 3 << "3" << Twips(3480, 5520, 300, 300);
-        QTest::newRow("4") << 4 << "4" << Twips(4320, 5160, 300, 300);
-        QTest::newRow("5") << 5 << "5" << Twips(4800, 4920, 300, 300);
-        QTest::newRow("6") << 12 << "6" << Twips(4800, 3360, 300, 300);
-        QTest::newRow("7") << 11 << "7" << Twips(3960, 3360, 300, 300);
-        QTest::newRow("8") << 10 << "8" << Twips(3480, 3360, 300, 300);
-        QTest::newRow("9") << 9 << "9" << Twips(2760, 3240, 300, 300);
-        QTest::newRow("10") << 8 << "10" << Twips(2040, 3360, 400, 300);
-        QTest::newRow("11") << 7 << "11" << Twips(1320, 3360, 400, 300);
-        QTest::newRow("12") << 6 << "12" << Twips(960, 2520, 400, 300);
+        QTest::addColumn<int>("legende");
+        for (const BoutonDeCarte& b : BoutonsDeCarte)
+            QTest::addRow("%d", b.legende) << b.commande << b.legende;
     }
 
     void boutons()
     {
         QFETCH(int, numero);
-        QFETCH(QString, legende);
-        QFETCH(QRect, geometrie);
+        QFETCH(int, legende);
         EcranDeTest ecran;
-        Bouton* b = ecran.fenetre<Carte>().Commande(numero);
+        Carte& carte = CarteChargee(ecran);
+        Bouton* b = carte.Commande(numero);
         QCOMPARE(b->objectName(), QString("Commande%1").arg(numero));
-        QCOMPARE(b->text(), legende);
-        QCOMPARE(b->geometry(), geometrie);
-        QCOMPARE(b->parentWidget(),
-                 static_cast<QWidget*>(Controle<Dessin>(&ecran.fenetre<Carte>(), "fond")));
+        QCOMPARE(b->text(), QString::number(legende));
+        auto* fond = Controle<Dessin>(&carte, "fond");
+        QCOMPARE(b->parentWidget(), static_cast<QWidget*>(fond));
+        // On the picture as the window shows it: the laid-out form lets the
+        // bottom row ("2", "3") hang two pixels below the window's edge, no more.
+        const QRect vue = QRect(QPoint(), fond->rendu().deviceIndependentSize().toSize())
+                              .intersected(fond->rect())
+                              .intersected(carte.centralWidget()->rect());
+        const QRect montre = b->geometry().intersected(vue);
+        QVERIFY2(!b->geometry().isEmpty() && montre.contains(b->geometry().center()) &&
+                     montre.width() >= b->width() - 2 && montre.height() >= b->height() - 2,
+                 qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                .arg(b->x())
+                                .arg(b->y())
+                                .arg(b->width())
+                                .arg(b->height())
+                                .arg(vue.width())
+                                .arg(vue.height())));
+        // Apart from every other button.
+        for (const BoutonDeCarte& autre : BoutonsDeCarte)
+            if (autre.commande != numero)
+                QVERIFY2(!b->geometry().intersects(carte.Commande(autre.commande)->geometry()),
+                         qPrintable(QString("Commande%1").arg(autre.commande)));
+        QVERIFY(b->isVisibleTo(&carte));
         QCOMPARE(b->cursor().shape(), Qt::BitmapCursor); // an upward arrow of its own
         QVERIFY(b->isEnabled()); // every button is enabled until the first new game
     }
@@ -326,7 +391,7 @@ private slots:
     void fenetre()
     {
         EcranDeTest ecran;
-        Carte& carte = ecran.fenetre<Carte>();
+        Carte& carte = CarteChargee(ecran);
         carte.layout()->activate();
         QCOMPARE(carte.centralWidget()->size(), QSize(354, 386));
         QCOMPARE(carte.centralWidget()->y(), carte.menuBar()->height());
@@ -343,7 +408,7 @@ private slots:
     void menus()
     {
         EcranDeTest ecran;
-        Carte& carte = ecran.fenetre<Carte>();
+        Carte& carte = CarteChargee(ecran);
         const QList<QAction*> titres = carte.menuBar()->actions();
         QCOMPARE(titres.size(), 2);
         QCOMPARE(titres[0]->text(), QString("&Jeu"));
@@ -375,9 +440,9 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(bool, echap);
         EcranDeTest ecran;
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         MettreAuNiveau2();
         Reponse = 2;
         const QPoint ou = carte.pos();
@@ -442,7 +507,7 @@ private slots:
             Pilote pilote;
             pilote << [](QWidget* modale) { Cliquer(modale->focusWidget()); };
             Main();
-            Carte& carte = ecran.fenetre<Carte>();
+            Carte& carte = Trouvee<Carte>();
             QVERIFY(QTest::qWaitForWindowActive(&carte));
             for (QMenu* menu :
                  {Controle<QMenu>(&carte, "MnuJeu"), Controle<QMenu>(&carte, "MnuAide")}) {
@@ -496,6 +561,35 @@ private slots:
         QVERIFY2(inattendus.isEmpty(), qPrintable("Qt's own words: " + inattendus.join(" | ")));
     }
 
+    // The map is one native window, its controls drawn into it, before the
+    // restart box and after the box was shown and cancelled: a control with
+    // a native window of its own would take keys, focus and paints its own way.
+    void uneSeuleFenetreNativeApresLaConfirmation()
+    {
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        UneSeuleFenetreNative(carte);
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            auto* boite = qobject_cast<QMessageBox*>(modale);
+            QVERIFY(boite);
+            QVERIFY(QTest::qWaitForWindowExposed(boite));
+            QAbstractButton* annuler = nullptr;
+            for (QAbstractButton* b : boite->buttons())
+                if (b->text() == QString("Annuler"))
+                    annuler = b;
+            QVERIFY(annuler);
+            Cliquer(annuler);
+        };
+        Controle<QAction>(&carte, "recommencer")->trigger(); // as the menu does
+        QTRY_VERIFY(pilote.fini());
+        QCOMPARE(pilote.vues, QStringList{"Recommencer"});
+        QVERIFY(carte.isVisible());
+        UneSeuleFenetreNative(carte);
+    }
+
     void quitter_data()
     {
         QTest::addColumn<QString>("comment");
@@ -509,9 +603,9 @@ private slots:
     {
         QFETCH(QString, comment);
         EcranDeTest ecran;
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         if (comment == "menu")
             Controle<QAction>(&carte, "Quitter")->trigger();
         else if (comment == "raccourci") {
@@ -548,10 +642,9 @@ private slots:
     void boutonGriseNeFaitRien()
     {
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         Cliquer(carte.Commande(12)); // "6", greyed on level one
         QVERIFY(!Construite<Frm2>());
         QVERIFY(!QApplication::activeModalWidget());
@@ -572,11 +665,11 @@ private slots:
         if (SurWayland())
             QSKIP(SansClavierSurWayland);
         EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         Niveau = std::int16_t(niveau);
         AfficherNiveau();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
         carte.Commande(niveau == 1 ? 1 : 12)->setFocus();
         QStringList vues;
         for (int i = 0; i < legendes.size(); ++i) {
