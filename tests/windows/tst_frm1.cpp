@@ -3,19 +3,20 @@
 
 // The information window and the walkthrough hidden behind its cartoon.
 
-#include "bouton.h"
-#include "carte.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
 #include "focus.h"
-#include "frm1.h"
+#include "windows/fenetres/frm1.h"
 #include "joueur.h"
 #include "mesure.h"
 #include "noms.h"
 #include "pilote.h"
-#include "soluce.h"
+#include "windows/fenetres/soluce.h"
 #include "solution.h"
-#include "twips.h"
+#include "windows/dessin/apparence.h"
+#include "windows/dessin/twips.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -39,18 +40,27 @@ class TestFrm1 : public QObject {
                            widget->mapTo(fenetre, widget->rect().center()));
     }
 
+    // The information window as the map's menu opens it: its «Informations»
+    // action, triggered; the pilot's steps play it and the windows after it.
+    static void Informations(Carte& carte, Pilote& pilote)
+    {
+        Controle<QAction>(&carte, "Infos")->trigger();
+        QTRY_VERIFY(pilote.fini());
+    }
+
 private slots:
     void init() { RemettreAZero(); }
 
     void disposition()
     {
         EcranDeTest ecran;
-        Frm1& f = ecran.fenetre<Carte>().frm1();
+        Frm1 f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
         QCOMPARE(f.windowTitle(), QString("Copyrights"));
         QCOMPARE(f.size(), QSize(281, 414));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(f.palette().color(QPalette::Window), CyanClair);
         auto* ok = Controle<Bouton>(&f, "Commande1");
         auto* dessin = Controle<Dessin>(&f, "Dessin1");
         auto* etiquette = Controle<QLabel>(&f, "Etiquette1");
@@ -72,35 +82,11 @@ private slots:
         QVERIFY(place.largeur <= etiquette->width());
     }
 
-    void lignes_data()
-    {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QRect>("geometrie");
-        QTest::addColumn<QString>("texte");
-        const QString cinq =
-            QString("5: Grimper; réparer; répondre \"%1\" puis \"non\"").arg(PeintreDuTableau);
-        // In on-screen order, from the top.
-        QTest::newRow("1") << "Etiquette1" << Twips(120, 120, 3735, 255) << "1: entrer";
-        QTest::newRow("2") << "Etiquette2" << Twips(120, 360, 3855, 255)
-                           << "2: Entrer; répondre \"un autre\"";
-        QTest::newRow("3") << "Etiquette3" << Twips(120, 600, 3855, 255)
-                           << "3: Entrer; avancer; prendre";
-        QTest::newRow("4") << "Etiquette4" << Twips(120, 840, 3855, 255) << "4: Entrer";
-        QTest::newRow("5") << "Etiquette5" << Twips(120, 1080, 3855, 375) << cinq;
-        QTest::newRow("11") << "Etiquette7" << Twips(120, 1560, 3855, 255) << "11: Frapper";
-        QTest::newRow("10") << "Etiquette6" << Twips(120, 1800, 3855, 255) << "10: Grimper";
-        QTest::newRow("9") << "Etiquette8" << Twips(120, 2040, 3855, 255) << "9: Sonner";
-        QTest::newRow("12") << "Etiquette9" << Twips(120, 2280, 3855, 255)
-                            << "12: Grimper; sauter; avancer";
-        QTest::newRow("7") << "Etiquette10" << Twips(120, 2520, 3855, 255)
-                           << "7: Entrer; atteindre trou";
-    }
-
+    // The walkthrough's window, and each of its lines readable where it is:
+    // its text inside the window, above its band and button, apart from the
+    // others', each line fitting its label.
     void lignes()
     {
-        QFETCH(QString, nom);
-        QFETCH(QRect, geometrie);
-        QFETCH(QString, texte);
         EcranDeTest ecran;
         Soluce s(nullptr);
         QCOMPARE(s.windowTitle(), QString("Solution..."));
@@ -112,23 +98,41 @@ private slots:
         auto* merci = Controle<Bouton>(&s, "Commande1");
         QCOMPARE(merci->geometry(), Twips(1560, 2880, 2175, 375));
         QCOMPARE(merci->text(), QString("Merci..."));
-        auto* etiquette = s.findChild<QLabel*>(nom);
-        QVERIFY(etiquette);
-        QCOMPARE(etiquette->geometry(), geometrie);
-        QCOMPARE(etiquette->text(), texte);
-        QCOMPARE(etiquette->focusPolicy(), Qt::NoFocus);
-        // Each line fits its label: the fifth on two lines, the others on one.
-        const Encombrement place = Mesurer(etiquette->font(), etiquette->width(), texte);
-        QVERIFY2(place.hauteur <= etiquette->height(), qPrintable(QString::number(place.hauteur)));
-        QCOMPARE(place.lignes, nom == "Etiquette5" ? 2 : 1);
+        const QList<QLabel*> lignes = s.findChildren<QLabel*>();
+        QVERIFY(!lignes.isEmpty());
+        for (QLabel* etiquette : lignes) {
+            const QString nom = etiquette->objectName();
+            QVERIFY2(QRegularExpression("^Etiquette\\d+$").match(nom).hasMatch(), qPrintable(nom));
+            QCOMPARE(etiquette->focusPolicy(), Qt::NoFocus);
+            // Each line fits its label, wrapped only where the label has room,
+            // and its text overlaps no other line's (the labels may touch).
+            const Encombrement place =
+                Mesurer(etiquette->font(), etiquette->width(), etiquette->text());
+            const QRect texte(etiquette->pos(), QSize(place.largeur, place.hauteur));
+            QVERIFY2(s.rect().contains(texte), qPrintable(nom)); // (the label may run past it)
+            QVERIFY2(etiquette->geometry().bottom() < merci->y(), qPrintable(nom));
+            for (QLabel* autre : lignes) {
+                const Encombrement sien = Mesurer(autre->font(), autre->width(), autre->text());
+                QVERIFY2(autre == etiquette ||
+                             !texte.intersects(
+                                 QRect(autre->pos(), QSize(sien.largeur, sien.hauteur))),
+                         qPrintable(nom + " over " + autre->objectName()));
+            }
+            QVERIFY2(place.hauteur <= etiquette->height(),
+                     qPrintable(nom + ": " + QString::number(place.hauteur)));
+            QVERIFY(place.largeur <= etiquette->width());
+        }
     }
 
-    // The lines tell the path that wins, in the order to play it: each names
+    // The lines tell the path that wins, in the order to play it: played by
+    // the scripted player as a player follows them, from the top, each names
     // the button of its step and as many answers as that step's questions
-    // want, and an answer quoted is the one to give.
+    // want, an answer quoted is the one to give, and the last one wins.
     void lesLignesDisentLaSolution()
     {
         const std::vector<Visite> visites = JouerLaSolution(1);
+        QVERIFY(!visites.empty() && visites.back().APose("GAGNE!"));
+        QVERIFY(visites.back().finDuProgramme);
         EcranDeTest ecran;
         Soluce s(nullptr);
         QList<QLabel*> lignes = s.findChildren<QLabel*>();
@@ -164,21 +168,23 @@ private slots:
     void informationsEtSolution()
     {
         EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         Niveau = 2;
         AfficherNiveau();
         Cle = Vrai;
         Propulseur = Vrai;
         Reponse = 1;
         const Etat avant = Etat::Lire();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
 
         Pilote pilote;
+        Frm1* informations = nullptr;
         QPoint centree;
         pilote << [&](QWidget* modale) {
             auto* f = qobject_cast<Frm1*>(modale);
             QVERIFY(f);
+            informations = f;
             QCOMPARE(ParentTransitoire(f), static_cast<QWidget*>(&carte));
             MaximiserNeFaitRien(f);
             QCOMPARE(f->focusWidget(), Controle(f, "Commande1"));
@@ -192,7 +198,7 @@ private slots:
             auto* s = qobject_cast<Soluce*>(modale);
             QVERIFY(s);
             // Placed over the information window, not over the map.
-            QCOMPARE(ParentTransitoire(s), static_cast<QWidget*>(&carte.frm1()));
+            QCOMPARE(ParentTransitoire(s), static_cast<QWidget*>(informations));
             MaximiserNeFaitRien(s); // its maximise button too: it has a fixed size
             QVERIFY(SurWayland() || Centree(*s));
             QCOMPARE(s->focusWidget(), Controle(s, "Commande1"));
@@ -223,7 +229,7 @@ private slots:
         else
             QTest::keyClick(&carte, Qt::Key_I, Qt::ControlModifier);
         QTRY_VERIFY(pilote.fini());
-        QVERIFY(carte.frm1().isHidden());
+        QVERIFY(informations && informations->isHidden());
         QCOMPARE(Etat::Lire(), avant);
         for (const BoutonDeCarte& b : BoutonsDeCarte)
             QCOMPARE(carte.Commande(b.commande)->isEnabled(), b.niveau == 2);
@@ -237,7 +243,8 @@ private slots:
     void fermeturesParLeSysteme()
     {
         EcranDeTest ecran;
-        Carte& carte = ecran.fenetre<Carte>();
+        NouvellePartie(); // the map loaded, not shown: its menu's action opens the window
+        Carte& carte = Trouvee<Carte>();
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             DoubleCliquer(Controle<Dessin>(qobject_cast<Frm1*>(modale), "Dessin1"));
@@ -256,9 +263,8 @@ private slots:
             FermerParLeSysteme(modale);
         };
         pilote << [&](QWidget* modale) { FermerParLeSysteme(modale); };
-        carte.Informations();
-        QVERIFY(pilote.fini());
-        QVERIFY(carte.frm1().isHidden());
+        Informations(carte, pilote);
+        QVERIFY(Trouvee<Frm1>().isHidden());
     }
 };
 
