@@ -3,18 +3,19 @@
 
 // The question window and PoserQuestion, in the real windows.
 
-#include "bouton.h"
-#include "carte.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/dessin/apparence.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
 #include "exploration.h"
 #include "focus.h"
-#include "frm2.h"
+#include "windows/fenetres/frm2.h"
 #include "joueur.h"
 #include "mesure.h"
 #include "pilote.h"
 #include "question.h"
-#include "twips.h"
+#include "windows/dessin/twips.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -61,7 +62,8 @@ private slots:
         QFETCH(QString, nom);
         QFETCH(QRect, geometrie);
         EcranDeTest ecran;
-        Frm2& f = ecran.fenetre<Frm2>();
+        Frm2 f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
         QCOMPARE(f.size(), QSize(486, 271));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         auto* controle = f.findChild<QWidget*>(nom);
@@ -72,16 +74,16 @@ private slots:
     void fenetre()
     {
         EcranDeTest ecran;
-        Frm2& f = ecran.fenetre<Frm2>();
+        Frm2 f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
         const Qt::WindowFlags drapeaux = f.windowFlags();
         QVERIFY(drapeaux & Qt::WindowTitleHint);
         QVERIFY(!(drapeaux & Qt::WindowSystemMenuHint));
         QVERIFY(!(drapeaux & Qt::WindowMinMaxButtonsHint));
         QVERIFY(!(drapeaux & Qt::WindowCloseButtonHint));
-        QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(f.palette().color(QPalette::Window), CyanClair);
         QVERIFY(Controle<Dessin>(&f, "Image1")->isHidden());
-        QCOMPARE(f.findChild<QWidget*>("Forme1")->palette().color(QPalette::Window),
-                 QColor(0, 0, 255));
+        QCOMPARE(f.findChild<QWidget*>("Forme1")->palette().color(QPalette::Window), BleuBande);
         // The band lies behind the buttons.
         const QObjectList enfants = f.children();
         QVERIFY(enfants.indexOf(Controle(&f, "Forme1")) <
@@ -98,7 +100,8 @@ private slots:
     void toutTientDansSaPlace()
     {
         EcranDeTest ecran;
-        Frm2& f = ecran.fenetre<Frm2>();
+        Frm2 f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
         auto* paragraphe = Controle<QLabel>(&f, "Texte");
         auto* droite = Controle<Bouton>(&f, "Commande2");
         const Exploration jeu = Explorer();
@@ -168,7 +171,7 @@ private slots:
             PoserQuestion(q[0].toStdString(), ("Le texte de " + q[0]).toStdString(),
                           q[1].toStdString(), q[2].toStdString());
             QCOMPARE(Reponse, std::int16_t(q[1].isEmpty() ? 2 : 1));
-            QVERIFY(ecran.fenetre<Frm2>().isHidden());
+            QVERIFY(Trouvee<Frm2>().isHidden());
         }
         QVERIFY(pilote.fini());
     }
@@ -248,10 +251,10 @@ private slots:
             Cliquer(Controle<Bouton>(qobject_cast<Frm2*>(modale), "Commande2"));
         };
         PoserQuestion("A", "a", "", "Suite");
-        const QPoint apres = ecran.fenetre<Frm2>().pos();
+        const QPoint apres = Trouvee<Frm2>().pos();
         PoserQuestion("B", "b", "", "Suite");
         QCOMPARE(deplacee, apres);
-        QVERIFY((ecran.fenetre<Frm2>().geometry().center() - centre).manhattanLength() > 100);
+        QVERIFY((Trouvee<Frm2>().geometry().center() - centre).manhattanLength() > 100);
     }
 
     // A burst of clicks does not answer a question or close a picture unseen:
@@ -365,8 +368,8 @@ private slots:
         QCOMPARE(ecran.fins, quitter ? 1 : 0);
         QCOMPARE(Cle, quitter ? Vrai : Faux);
         QCOMPARE(Niveau, std::int16_t(quitter ? 2 : 1));
-        QCOMPARE(ecran.fenetre<Carte>().Commande(1)->isEnabled(), !quitter);
-        QCOMPARE(ecran.fenetre<Carte>().Commande(6)->isEnabled(), quitter);
+        QCOMPARE(Trouvee<Carte>().Commande(1)->isEnabled(), !quitter);
+        QCOMPARE(Trouvee<Carte>().Commande(6)->isEnabled(), quitter);
     }
 
     // The second click of a double-click lands on the question that the first

@@ -3,11 +3,12 @@
 
 // The introduction window.
 
-#include "bouton.h"
-#include "dessin.h"
-#include "intro.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/dessin/apparence.h"
+#include "windows/dessin/dessin.h"
+#include "windows/fenetres/intro.h"
 #include "pilote.h"
-#include "twips.h"
+#include "windows/dessin/twips.h"
 
 #include <QTest>
 
@@ -24,12 +25,13 @@ private slots:
     void disposition()
     {
         EcranDeTest ecran;
-        Intro& f = ecran.fenetre<Intro>();
+        Intro f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
         QCOMPARE(f.windowTitle(), QString("KORVANE"));
         QCOMPARE(f.size(), QSize(500, 370));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(f.palette().color(QPalette::Window), CyanClair);
         auto* titre = Controle<Dessin>(&f, "Image1");
         auto* bouton = Controle<Bouton>(&f, "Commande1");
         auto* dessin = Controle<Dessin>(&f, "Dessin1");
@@ -49,7 +51,8 @@ private slots:
     void cadreDuDessin()
     {
         EcranDeTest ecran;
-        Intro& f = ecran.fenetre<Intro>();
+        Intro f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         // The pixels of a control's outermost ring, and of the ring inside it.
@@ -68,7 +71,7 @@ private slots:
             return std::pair(bord, dedans);
         };
         const auto noirs = [](const QList<QRgb>& pixels) {
-            return std::count(pixels.begin(), pixels.end(), qRgb(0, 0, 0));
+            return std::count(pixels.begin(), pixels.end(), Noir.rgb());
         };
         const auto [bord, dedans] = anneaux(Controle(&f, "Dessin1"));
         QCOMPARE(noirs(bord), bord.size());
@@ -93,10 +96,10 @@ private slots:
     {
         QFETCH(QString, geste);
         EcranDeTest ecran;
-        Intro& f = ecran.fenetre<Intro>();
         Pilote pilote;
         pilote << [&](QWidget* modale) {
-            QCOMPARE(modale, static_cast<QWidget*>(&f));
+            QVERIFY(qobject_cast<Intro*>(modale));
+            Intro& f = *qobject_cast<Intro*>(modale);
             QWidget* bouton = Controle(&f, "Commande1");
             QCOMPARE(f.focusWidget(), bouton);
             Cliquer(Controle(&f, "Image1"));
@@ -113,7 +116,7 @@ private slots:
         };
         ecran.MontrerIntro();
         QVERIFY(pilote.fini());
-        QVERIFY(f.isHidden());
+        QVERIFY(Trouvee<Intro>().isHidden());
     }
 };
 
