@@ -4,16 +4,17 @@
 // The four picture windows: their frames, sizes and pictures, how they close,
 // where they come back, and that the map waits while one is up.
 
-#include "bouton.h"
-#include "carte.h"
-#include "choix.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/fenetres/choix.h"
+#include "windows/dessin/apparence.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
-#include "fenetreimage.h"
-#include "fou.h"
-#include "frm2.h"
-#include "helico.h"
-#include "objets.h"
+#include "windows/fenetres/image.h"
+#include "windows/fenetres/fou.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/helico.h"
+#include "windows/fenetres/objets.h"
 #include "pilote.h"
 
 #include <QPainter>
@@ -21,14 +22,21 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <memory>
+
 using namespace korvane;
 using namespace korvane::test;
 
 namespace {
 
-// Loads the picture window of class F.
-using Charger = FenetreImage& (*)(EcranDeTest&);
-template <class F> FenetreImage& Chargee(EcranDeTest& ecran) { return ecran.fenetre<F>(); }
+// The picture window of class F alone, loaded as at its first use.
+using Charger = std::unique_ptr<FenetreImage> (*)();
+template <class F> std::unique_ptr<FenetreImage> Chargee()
+{
+    auto fenetre = std::make_unique<F>(nullptr);
+    fenetre->Charger();
+    return fenetre;
+}
 
 } // namespace
 
@@ -51,7 +59,7 @@ private slots:
         QTest::newRow("Choix") << &Chargee<Choix> << "Choix" << QSize(680, 240) << QSize(683, 241)
                                << systeme;
         QTest::newRow("fou") << &Chargee<Fou> << "fou" << QSize(266, 217) << QSize(268, 219)
-                             << QColor(Qt::white);
+                             << Blanc;
         QTest::newRow("Helico") << &Chargee<Helico> << "Helico" << QSize(622, 244)
                                 << QSize(620, 245) << systeme;
     }
@@ -64,7 +72,8 @@ private slots:
         QFETCH(QSize, dessin);
         QFETCH(QColor, fond);
         EcranDeTest ecran;
-        FenetreImage& f = charger(ecran);
+        const std::unique_ptr<FenetreImage> fenetre = charger();
+        FenetreImage& f = *fenetre;
         QWidget* zone = Controle(&f, "zone");
         QCOMPARE(f.objectName(), nom);
         QCOMPARE(zone->size(), client);
@@ -137,7 +146,7 @@ private slots:
         };
         ecran.MontrerImage(Image::Choix);
         QVERIFY(pilote.fini());
-        QVERIFY(ecran.fenetre<Choix>().isHidden());
+        QVERIFY(Trouvee<Choix>().isHidden());
     }
 
     // The second half of a double-click, or a held key, does not dismiss a
@@ -189,10 +198,9 @@ private slots:
     void laCarteAttend()
     {
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             Cliquer(carte.Commande(1));
