@@ -5,23 +5,23 @@
 // interfaces it queries: every control named, the pictures described, the
 // question read out by its window.
 
-#include "bouton.h"
-#include "carte.h"
-#include "choix.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/fenetres/choix.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
-#include "fenetreimage.h"
-#include "fou.h"
-#include "frm1.h"
-#include "frm2.h"
-#include "helico.h"
-#include "intro.h"
+#include "windows/fenetres/image.h"
+#include "windows/fenetres/fou.h"
+#include "windows/fenetres/frm1.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/helico.h"
+#include "windows/fenetres/intro.h"
 #include "joueur.h"
-#include "objets.h"
+#include "windows/fenetres/objets.h"
 #include "pilote.h"
 #include "ponctuation.h"
 #include "question.h"
-#include "soluce.h"
+#include "windows/fenetres/soluce.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -121,7 +122,14 @@ QStringList Boutons(QWidget* fenetre)
     return noms;
 }
 
-using Ouvrir = std::function<QWidget*(EcranDeTest&)>;
+using Ouvrir = QWidget* (*)();
+// The window of class F alone, loaded as at its first use; the test owns it.
+template <class F> QWidget* Seule()
+{
+    auto* fenetre = new F(nullptr);
+    fenetre->Charger();
+    return fenetre;
+}
 
 } // namespace
 
@@ -151,14 +159,14 @@ private slots:
         QFETCH(int, niveau);
         EcranDeTest ecran;
         NouvellePartie();
-        QAccessibleInterface* i = Interface(ecran.fenetre<Carte>().Commande(controle));
+        QAccessibleInterface* i = Interface(Trouvee<Carte>().Commande(controle));
         QCOMPARE(i->role(), QAccessible::Button);
         QCOMPARE(i->text(QAccessible::Name), legende);
         QCOMPARE(i->text(QAccessible::Description),
                  QString("Lieu %1, %2").arg(legende, niveau == 1 ? "rez-de-chaussée" : "étage"));
         QCOMPARE(bool(i->state().disabled), niveau != 1);
         QVERIFY(i->state().focusable);
-        QCOMPARE(i->parent()->object(), Controle<Dessin>(&ecran.fenetre<Carte>(), "fond"));
+        QCOMPARE(i->parent()->object(), Controle<Dessin>(&Trouvee<Carte>(), "fond"));
     }
 
     // The map: the picture, the twelve buttons on it, the menus with their
@@ -166,10 +174,9 @@ private slots:
     void carte()
     {
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         ToutEstNomme(&carte);
         QCOMPARE(Interface(&carte)->text(QAccessible::Name), carte.windowTitle());
         QAccessibleInterface* plan = Interface(Controle<Dessin>(&carte, "fond"));
@@ -207,32 +214,19 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("boutons");
         QTest::addColumn<int>("dessins");
-        QTest::newRow("intro") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.fenetre<Intro>();
-        }) << "KORVANE"
+        QTest::newRow("intro") << &Seule<Intro> << "KORVANE"
                                << "«C'est parti!»" << QStringList{"C'est parti!"} << 2;
-        QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.fenetre<Carte>().frm1();
-        }) << "Copyrights" << QString::fromUtf8(TexteInformations)
+        QTest::newRow("Frm1") << &Seule<Frm1> << "Copyrights" << QString::fromUtf8(TexteInformations)
                               << QStringList{"OK"} << 1;
-        QTest::newRow("soluce") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return new Soluce(&e.fenetre<Carte>());
-        }) << "Solution..."
+        QTest::newRow("soluce") << &Seule<Soluce> << "Solution..."
                                 << "12: Grimper; sauter; avancer" << QStringList{"Merci..."} << 0;
-        QTest::newRow("Objets") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.fenetre<Objets>();
-        }) << "Vous avez trouvé un objet"
+        QTest::newRow("Objets") << &Seule<Objets> << "Vous avez trouvé un objet"
                                 << "sac" << QStringList{} << 1;
-        QTest::newRow("Choix") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.fenetre<Choix>();
-        }) << "Vous changez de niveau"
+        QTest::newRow("Choix") << &Seule<Choix> << "Vous changez de niveau"
                                << "choix" << QStringList{} << 1;
-        QTest::newRow("fou") << Ouvrir([](EcranDeTest& e) -> QWidget* { return &e.fenetre<Fou>(); })
-                             << "Le fou"
+        QTest::newRow("fou") << &Seule<Fou> << "Le fou"
                              << "entonnoir" << QStringList{} << 1;
-        QTest::newRow("Helico") << Ouvrir([](EcranDeTest& e) -> QWidget* {
-            return &e.fenetre<Helico>();
-        }) << "L'évasion"
+        QTest::newRow("Helico") << &Seule<Helico> << "L'évasion"
                                 << "grappin" << QStringList{} << 1;
     }
 
@@ -248,7 +242,8 @@ private slots:
         QFETCH(QStringList, boutons);
         QFETCH(int, dessins);
         EcranDeTest ecran;
-        QWidget* fenetre = ouvrir(ecran);
+        const std::unique_ptr<QWidget> garde(ouvrir());
+        QWidget* fenetre = garde.get();
         fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre));
         QAccessibleInterface* i = Interface(fenetre);
