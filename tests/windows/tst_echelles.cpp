@@ -7,23 +7,24 @@
 // stretched from a 1x drawing, its blue band stays one solid band, and every
 // text fits its label or button.
 
-#include "bouton.h"
-#include "carte.h"
-#include "choix.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/fenetres/choix.h"
+#include "windows/dessin/apparence.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
 #include "exploration.h"
-#include "fenetreimage.h"
-#include "fou.h"
-#include "frm1.h"
-#include "frm2.h"
-#include "helico.h"
-#include "intro.h"
+#include "windows/fenetres/image.h"
+#include "windows/fenetres/fou.h"
+#include "windows/fenetres/frm1.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/helico.h"
+#include "windows/fenetres/intro.h"
 #include "joueur.h"
-#include "objets.h"
+#include "windows/fenetres/objets.h"
 #include "pilote.h"
-#include "soluce.h"
-#include "twips.h"
+#include "windows/fenetres/soluce.h"
+#include "windows/dessin/twips.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -35,6 +36,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -111,11 +113,27 @@ bool Tient(const QFontMetricsF& metriques, const QRectF& place, const QString& t
 
 QString Taille(const QRectF& r) { return QString("%1x%2").arg(r.width()).arg(r.height()); }
 
+// The window a test builds alone, kept until the test ends.
+std::unique_ptr<QWidget>& FenetreSeule()
+{
+    static std::unique_ptr<QWidget> fenetre;
+    return fenetre;
+}
+
+// Builds the window of class F alone and loads it, as at its first use.
+template <class F> F& Isolee()
+{
+    auto* fenetre = new F(nullptr);
+    FenetreSeule().reset(fenetre);
+    fenetre->Charger();
+    return *fenetre;
+}
+
 // Opens the picture window of class F, whose drawing is `fichier`.
 template <class F> Ouvrir OuvrirImage(const char* fichier)
 {
-    return [fichier](EcranDeTest& e, QList<ImageDeFenetre>& liste) -> QWidget* {
-        F& fenetre = e.fenetre<F>();
+    return [fichier](EcranDeTest&, QList<ImageDeFenetre>& liste) -> QWidget* {
+        F& fenetre = Isolee<F>();
         liste << ImageDeFenetre{Controle<Dessin>(&fenetre, "dessin"), fichier};
         return &fenetre;
     };
@@ -289,9 +307,8 @@ class TestEchelles : public QObject {
         // outside.
         if (auto* image = qobject_cast<FenetreImage*>(fenetre)) {
             const QRect zone = EnPixels(Controle(image, "zone")->geometry(), r);
-            const QRgb bandes[] = {qRgb(0, 0, 0), qRgb(255, 255, 255),
-                                   image->palette().color(QPalette::Window).rgb(),
-                                   qRgb(128, 128, 128)};
+            const QRgb bandes[] = {Noir.rgb(), Blanc.rgb(),
+                                   image->palette().color(QPalette::Window).rgb(), GrisFonce.rgb()};
             const struct {
                 const char* cote;
                 QPoint depart, pas;
@@ -336,39 +353,47 @@ class TestEchelles : public QObject {
 
 private slots:
     void init() { RemettreAZero(); }
+    void cleanup()
+    {
+        if (FenetreSeule())
+            FenetreSeule()->hide();
+        FenetreSeule().reset();
+    }
 
     void fenetres_data()
     {
         QTest::addColumn<Ouvrir>("ouvrir");
         QTest::addColumn<QSize>("logique"); // as the original window's layout gives it, if it does
-        QTest::newRow("Carte") << Ouvrir([](EcranDeTest& e,
+        QTest::newRow("Carte") << Ouvrir([](EcranDeTest&,
                                             QList<ImageDeFenetre>& images) -> QWidget* {
-            NouvellePartie();
-            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Carte>(), "fond"), "carte"};
-            return &e.fenetre<Carte>();
+            NouvellePartie(); // loads the map
+            images << ImageDeFenetre{Controle<Dessin>(&Trouvee<Carte>(), "fond"), "carte"};
+            return &Trouvee<Carte>();
         }) << QSize();
-        QTest::newRow("intro") << Ouvrir([](EcranDeTest& e,
+        QTest::newRow("intro") << Ouvrir([](EcranDeTest&,
                                             QList<ImageDeFenetre>& images) -> QWidget* {
-            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Intro>(), "Image1"), "titre"}
-                   << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Intro>(), "Dessin1"), "intro"};
-            return &e.fenetre<Intro>();
+            Intro& intro = Isolee<Intro>();
+            images << ImageDeFenetre{Controle<Dessin>(&intro, "Image1"), "titre"}
+                   << ImageDeFenetre{Controle<Dessin>(&intro, "Dessin1"), "intro"};
+            return &intro;
         }) << Twips(7500, 5550);
         QTest::newRow("Frm2") << Ouvrir([](EcranDeTest& e,
                                            QList<ImageDeFenetre>& images) -> QWidget* {
-            e.MontrerTableau(true);
-            e.fenetre<Frm2>().Remplir("Superbe!", "Au mur est accroché un magnifique tableau.",
-                                      "Picasso", "Picassiette");
-            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Frm2>(), "Image1"), "tableau"};
-            return &e.fenetre<Frm2>();
+            e.MontrerTableau(true); // loads the question window, the painting on view
+            Frm2& question = Trouvee<Frm2>();
+            question.Remplir("Superbe!", "Au mur est accroché un magnifique tableau.", "Picasso",
+                             "Picassiette");
+            images << ImageDeFenetre{Controle<Dessin>(&question, "Image1"), "tableau"};
+            return &question;
         }) << Twips(7290, 4065);
-        QTest::newRow("Frm1") << Ouvrir([](EcranDeTest& e,
+        QTest::newRow("Frm1") << Ouvrir([](EcranDeTest&,
                                            QList<ImageDeFenetre>& images) -> QWidget* {
-            images << ImageDeFenetre{Controle<Dessin>(&e.fenetre<Carte>().frm1(), "Dessin1"),
-                                     "infos"};
-            return &e.fenetre<Carte>().frm1();
+            Frm1& informations = Isolee<Frm1>();
+            images << ImageDeFenetre{Controle<Dessin>(&informations, "Dessin1"), "infos"};
+            return &informations;
         }) << Twips(4215, 6210);
-        QTest::newRow("soluce") << Ouvrir([](EcranDeTest& e, QList<ImageDeFenetre>&) -> QWidget* {
-            return new Soluce(&e.fenetre<Carte>());
+        QTest::newRow("soluce") << Ouvrir([](EcranDeTest&, QList<ImageDeFenetre>&) -> QWidget* {
+            return &Isolee<Soluce>();
         }) << Twips(3930, 3435);
         QTest::newRow("Objets") << OuvrirImage<Objets>("objets") << QSize();
         QTest::newRow("Choix") << OuvrirImage<Choix>("choix") << QSize();
@@ -408,7 +433,8 @@ private slots:
     void questions()
     {
         EcranDeTest ecran;
-        Frm2& f = ecran.fenetre<Frm2>();
+        Frm2 f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
         const Exploration x = Explorer();
         InstallerEcran(&ecran);
         QVERIFY(x.questions.size() > 40);
