@@ -4,13 +4,13 @@
 // Whole games in the real windows, played as a player does: by clicks and key
 // presses on the widgets, checking every window on the way.
 
-#include "bouton.h"
-#include "carte.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
 #include "etat.h"
-#include "fenetreimage.h"
+#include "windows/fenetres/image.h"
 #include "focus.h"
-#include "frm2.h"
-#include "intro.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/intro.h"
 #include "joueur.h"
 #include "pilote.h"
 #include "solution.h"
@@ -63,8 +63,8 @@ class TestPartie : public QObject {
     Bouton* BoutonDeCarte(const QString& legende)
     {
         for (int n = 1; n <= 12; ++n)
-            if (ecran_->fenetre<Carte>().Commande(n)->text() == legende)
-                return ecran_->fenetre<Carte>().Commande(n);
+            if (Trouvee<Carte>().Commande(n)->text() == legende)
+                return Trouvee<Carte>().Commande(n);
         return nullptr;
     }
 
@@ -78,7 +78,7 @@ class TestPartie : public QObject {
                 gestionnaire::AttendreLeClavier(modale);
                 // Placed by the compositor over the map, not anywhere on the desktop.
                 QCOMPARE(ParentTransitoire(modale),
-                         static_cast<QWidget*>(&ecran_->fenetre<Carte>()));
+                         static_cast<QWidget*>(&Trouvee<Carte>()));
                 if (attendue.reponse.isEmpty()) {
                     // A picture window: it has no caption, only its name.
                     QVERIFY2(qobject_cast<FenetreImage*>(modale), qPrintable(attendue.titre));
@@ -132,8 +132,8 @@ class TestPartie : public QObject {
         if (ecran_->fins || QTest::currentTestFailed())
             return;
         // Back on the map, the button just played shows the focus.
-        RendreLaMain(ecran_->fenetre<Carte>());
-        VerifierFocusVisible(ecran_->fenetre<Carte>().focusWidget());
+        RendreLaMain(Trouvee<Carte>());
+        VerifierFocusVisible(Trouvee<Carte>().focusWidget());
     }
 
     void Demarrer()
@@ -146,9 +146,9 @@ class TestPartie : public QObject {
             QTest::keyClick(modale->focusWidget(), Qt::Key_Return); // "C'est parti!"
         };
         Main();
-        QVERIFY(ecran_->fenetre<Carte>().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&ecran_->fenetre<Carte>()));
-        MaximiserNeFaitRien(&ecran_->fenetre<Carte>());
+        QVERIFY(Trouvee<Carte>().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&Trouvee<Carte>()));
+        MaximiserNeFaitRien(&Trouvee<Carte>());
     }
 
 private slots:

@@ -4,16 +4,16 @@
 // The pictures: each SVG has its size and draws something, and each window
 // draws its picture at the screen's pixel ratio, rendered ahead or not.
 
-#include "carte.h"
-#include "choix.h"
-#include "dessin.h"
-#include "fenetreimage.h"
-#include "fou.h"
-#include "frm1.h"
-#include "frm2.h"
-#include "helico.h"
-#include "intro.h"
-#include "objets.h"
+#include "windows/fenetres/carte.h"
+#include "windows/fenetres/choix.h"
+#include "windows/dessin/dessin.h"
+#include "windows/fenetres/image.h"
+#include "windows/fenetres/fou.h"
+#include "windows/fenetres/frm1.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/helico.h"
+#include "windows/fenetres/intro.h"
+#include "windows/fenetres/objets.h"
 #include "pilote.h"
 #include "ponctuation.h"
 
@@ -96,16 +96,32 @@ private slots:
     {
         const qreal rapport = qApp->devicePixelRatio();
         EcranDeTest ecran;
-        const QList<const Dessin*> dessins = {
-            Controle<Dessin>(&ecran.fenetre<Carte>(), "fond"),
-            Controle<Dessin>(&ecran.fenetre<Intro>(), "Image1"),
-            Controle<Dessin>(&ecran.fenetre<Intro>(), "Dessin1"),
-            Controle<Dessin>(&ecran.fenetre<Carte>().frm1(), "Dessin1"),
-            Controle<Dessin>(&ecran.fenetre<Frm2>(), "Image1"),
-            Controle<Dessin>(&ecran.fenetre<Objets>(), "dessin"),
-            Controle<Dessin>(&ecran.fenetre<Choix>(), "dessin"),
-            Controle<Dessin>(&ecran.fenetre<Fou>(), "dessin"),
-            Controle<Dessin>(&ecran.fenetre<Helico>(), "dessin")};
+        // Each window alone, loaded as at its first use.
+        Carte carte;
+        Intro intro(nullptr);
+        Frm1 informations(nullptr);
+        Frm2 question(nullptr);
+        Objets objets(nullptr);
+        Choix choix(nullptr);
+        Fou fou(nullptr);
+        Helico helico(nullptr);
+        carte.Charger();
+        intro.Charger();
+        informations.Charger();
+        question.Charger();
+        objets.Charger();
+        choix.Charger();
+        fou.Charger();
+        helico.Charger();
+        const QList<const Dessin*> dessins = {Controle<Dessin>(&carte, "fond"),
+                                              Controle<Dessin>(&intro, "Image1"),
+                                              Controle<Dessin>(&intro, "Dessin1"),
+                                              Controle<Dessin>(&informations, "Dessin1"),
+                                              Controle<Dessin>(&question, "Image1"),
+                                              Controle<Dessin>(&objets, "dessin"),
+                                              Controle<Dessin>(&choix, "dessin"),
+                                              Controle<Dessin>(&fou, "dessin"),
+                                              Controle<Dessin>(&helico, "dessin")};
         for (const Dessin* d : dessins) {
             const QPixmap& rendu = d->rendu();
             QCOMPARE(rendu.devicePixelRatio(), rapport);
@@ -114,7 +130,6 @@ private slots:
             QVERIFY(qAbs(rendu.height() - logique.height() * rapport) < 1);
         }
         // What the window shows is that rendering, pixel for pixel.
-        FenetreImage& fou = ecran.fenetre<Fou>();
         fou.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fou));
         QWidget* zone = Controle(&fou, "zone");
