@@ -12,11 +12,11 @@
 //
 //   endurance [SCENES]
 
-#include "bouton.h"
-#include "carte.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
 #include "etat.h"
 #include "exploration.h"
-#include "frm2.h"
+#include "windows/fenetres/frm2.h"
 #include "pilote.h"
 
 #include <QApplication>
@@ -128,7 +128,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     EcranDeTest ecran; // the end of the program is only counted
-    Carte& carte = ecran.fenetre<Carte>();
+    ecran.ActiverBouton(1, true); // the engine's first button update loads the map
+    Carte& carte = Trouvee<Carte>();
     carte.show();
     Joueur joueur;
     const bool fenetres = Endurance("real windows", x, scenes, [&](const Visite& v) {

@@ -8,8 +8,8 @@
 //   render-pictures FOLDER
 //   render-pictures --icone SIZE FILE   (one square PNG of the program's icon)
 
-#include "carte.h"
-#include "dessin.h"
+#include "windows/fenetres/carte.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
 
 #include <QApplication>

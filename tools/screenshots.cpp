@@ -8,13 +8,13 @@
 //
 //   screenshots FOLDER
 
-#include "bouton.h"
-#include "carte.h"
-#include "dessin.h"
-#include "ecranqt.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/dessin/dessin.h"
+#include "windows/fenetres/ecranqt.h"
 #include "etat.h"
-#include "fenetreimage.h"
-#include "frm2.h"
+#include "windows/fenetres/image.h"
+#include "windows/fenetres/frm2.h"
 #include "lieux.h"
 
 #include <QApplication>
@@ -69,7 +69,13 @@ int main(int argc, char* argv[])
     korvane::InstallerEcran(&ecran);
     korvane::NouvellePartie();
     ecran.MontrerCarte();
-    bool reussi = Photographier(ecran.fenetre<korvane::Carte>(), dossier.filePath("carte.png"));
+    korvane::Carte* carte = nullptr; // found as a screen reader finds it
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<korvane::Carte*>(fenetre))
+            carte = c;
+    if (!carte)
+        return 1;
+    bool reussi = Photographier(*carte, dossier.filePath("carte.png"));
 
     // The ladder with the vitamins: the player climbs, and on arrival the
     // painting hangs on the question window. Every other window of the scene

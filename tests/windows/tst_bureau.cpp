@@ -10,18 +10,18 @@
 // input, a question ends only by its answers, and every window that opens or
 // comes back shows its focus.
 
-#include "bouton.h"
-#include "carte.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
-#include "fenetreimage.h"
+#include "windows/fenetres/image.h"
 #include "focus.h"
-#include "frm1.h"
-#include "frm2.h"
+#include "windows/fenetres/frm1.h"
+#include "windows/fenetres/frm2.h"
 #include "gestionnaire.h"
-#include "intro.h"
+#include "windows/fenetres/intro.h"
 #include "pilote.h"
-#include "soluce.h"
+#include "windows/fenetres/soluce.h"
 #include "solution.h"
 
 #include <QMessageBox>
@@ -55,6 +55,30 @@ void MinimiserPuisRestaurer(QWidget* fenetre, QWidget* carte)
     QTRY_VERIFY(Montree(carte));
     AttendreLeClavier(fenetre);
 }
+
+// What the window manager's requests did to a window, as the window hears
+// of them: a close asked (which the game may refuse), a state taken (which
+// the game may undo at once).
+class Temoin : public QObject {
+public:
+    explicit Temoin(QWidget* fenetre) : fenetre_(fenetre) { fenetre->installEventFilter(this); }
+    int fermetures = 0;     // close requests received
+    bool pleinEcran = false; // full screen taken, if only for a moment
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet == fenetre_ && evenement->type() == QEvent::Close)
+            ++fermetures;
+        if (objet == fenetre_ && evenement->type() == QEvent::WindowStateChange &&
+            (fenetre_->windowState() & Qt::WindowFullScreen))
+            pleinEcran = true;
+        return false;
+    }
+
+private:
+    QWidget* fenetre_;
+};
 
 } // namespace
 
@@ -145,7 +169,7 @@ class TestBureau : public QObject {
         };
         QTest::keyClick(carte, Qt::Key_I, Qt::ControlModifier);
         QTRY_VERIFY(pilote.fini());
-        QVERIFY(carte->frm1().isHidden());
+        QVERIFY(Trouvee<Frm1>().isHidden());
         RendreLaMain(*carte);
     }
 
@@ -200,9 +224,10 @@ private slots:
         // keeps its size and stays up until it is answered.
         gestes["L'infirmerie"] = [](QWidget* q) {
             const QSize taille = q->size();
+            Temoin temoin(q);
             DemanderEtat(q, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
             DemanderEtat(q, true, "_NET_WM_STATE_FULLSCREEN");
-            QTest::qWait(200);
+            QTRY_VERIFY(temoin.pleinEcran); // the window manager did it
             QTRY_VERIFY(!AEtat(q, "_NET_WM_STATE_FULLSCREEN"));
             QTRY_COMPARE(q->size(), taille);
             DemanderEtat(q, true, "_NET_WM_STATE_SHADED");
@@ -210,7 +235,7 @@ private slots:
             DemanderEtat(q, false, "_NET_WM_STATE_SHADED");
             QTRY_VERIFY(!AEtat(q, "_NET_WM_STATE_SHADED"));
             Fermer(q);
-            QTest::qWait(200);
+            QTRY_VERIFY(temoin.fermetures > 0); // the window manager asked it
             QVERIFY(q->isVisible());
             QCOMPARE(QApplication::activeModalWidget(), q);
             QCOMPARE(q->size(), taille);
@@ -234,7 +259,7 @@ private slots:
         };
         Main();
         QVERIFY(!QTest::currentTestFailed());
-        carte = &ecran.fenetre<Carte>();
+        carte = &Trouvee<Carte>();
         QVERIFY(carte->isVisible());
         AttendreLeClavier(carte);
 
@@ -272,8 +297,9 @@ private slots:
 
         // The map put full screen keeps its size and its place.
         const QRect place = carte->geometry();
+        Temoin temoin(carte);
         DemanderEtat(carte, true, "_NET_WM_STATE_FULLSCREEN");
-        QTest::qWait(200);
+        QTRY_VERIFY(temoin.pleinEcran); // the window manager did it
         QTRY_VERIFY(!AEtat(carte, "_NET_WM_STATE_FULLSCREEN"));
         QTRY_COMPARE(carte->geometry(), place);
 

@@ -6,14 +6,14 @@
 // has the focus, then to its focus widget), on the real windows, from the
 // introduction to "GAGNE!" and "Quitter".
 
-#include "bouton.h"
-#include "carte.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
 #include "etat.h"
-#include "fenetreimage.h"
+#include "windows/fenetres/image.h"
 #include "focus.h"
-#include "frm1.h"
-#include "frm2.h"
-#include "intro.h"
+#include "windows/fenetres/frm1.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/intro.h"
 #include "joueur.h"
 #include "pilote.h"
 #include "solution.h"
@@ -178,7 +178,7 @@ private slots:
 
         Main();
         QVERIFY(!QTest::currentTestFailed());
-        Carte& carte = ecran.fenetre<Carte>();
+        Carte& carte = Trouvee<Carte>();
         QVERIFY(AttendreLaFenetre(&carte));
         for (const Etape& e : Solution) {
             AllerAuBouton(carte, e.legende);
@@ -206,10 +206,10 @@ private slots:
     {
         RemettreAZero();
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        gestionnaire::AttendreLeClavier(&carte); // the keys go where the X server sends them
         Niveau = 2;
         AfficherNiveau();
 
@@ -230,12 +230,15 @@ private slots:
             };
         };
         Pilote pilote;
-        pilote << fermer(Qt::Key_Return, Controle(&carte.frm1(), "Commande1"));
+        pilote << [&](QWidget* modale) {
+            QVERIFY(qobject_cast<Frm1*>(modale));
+            fermer(Qt::Key_Return, Controle(modale, "Commande1"))(modale);
+        };
         Touche(Qt::Key_Question, Qt::AltModifier);
         QVERIFY(Controle<QMenu>(&carte, "MnuAide")->isVisible());
         Touche(Qt::Key_I);
         QVERIFY(pilote.fini());
-        QVERIFY(carte.frm1().isHidden());
+        QVERIFY(Trouvee<Frm1>().isHidden());
         RendreLaMain(carte);
 
         pilote << fermer(Qt::Key_Escape) << fermer(Qt::Key_Return);

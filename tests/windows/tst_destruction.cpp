@@ -8,13 +8,13 @@
 // click. Never an invisible modal window holding the input. Needs a real X
 // server: run by tst_destruction_x11 and tst_destruction_openbox.
 
-#include "bouton.h"
-#include "carte.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
 #include "etat.h"
-#include "frm2.h"
-#include "intro.h"
+#include "windows/fenetres/frm2.h"
+#include "windows/fenetres/intro.h"
 #include "joueur.h"
-#include "objets.h"
+#include "windows/fenetres/objets.h"
 #include "pilote.h"
 #include "question.h"
 
@@ -58,8 +58,9 @@ private slots:
             detruite = modale->internalWinId();
             ou = modale->geometry().topLeft();
             QCOMPARE(QProcess::execute("xdotool", {"windowclose", QString::number(detruite)}), 0);
-            // The window system's word that it is gone reaches the game.
-            QTRY_VERIFY_WITH_TIMEOUT(modale->isHidden(), 5000);
+            // The window system's word that it is gone reaches the game,
+            // which makes it a new native window (at once, not seen hidden).
+            QTRY_VERIFY_WITH_TIMEOUT(modale->internalWinId() != detruite, 4000);
         };
         pilote << [&](QWidget* modale) {
             // Back, on a native window of its own, where it was.
@@ -91,10 +92,9 @@ private slots:
     void carteDetruite()
     {
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         const WId detruite = carte.internalWinId();
         QCOMPARE(QProcess::execute("xdotool", {"windowclose", QString::number(detruite)}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(carte.internalWinId() != detruite && carte.isVisible() &&

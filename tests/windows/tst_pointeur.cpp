@@ -6,8 +6,8 @@
 // the Adwaita theme): an upward arrow the size of the desktop's own pointer,
 // not a small bitmap.
 
-#include "bouton.h"
-#include "carte.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
 #include "etat.h"
 #include "pilote.h"
 
@@ -86,10 +86,9 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("reads the pointer from the X server");
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
 
         // The desktop's own arrow, from the cursor theme, as a reference.
         QWidget temoin;

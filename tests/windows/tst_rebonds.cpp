@@ -5,10 +5,10 @@
 // the second half of the double-click, or the key's repeats, start no second
 // scene once the question is answered, and do not answer the question itself.
 
-#include "bouton.h"
-#include "carte.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
 #include "etat.h"
-#include "frm2.h"
+#include "windows/fenetres/frm2.h"
 #include "joueur.h"
 #include "pilote.h"
 
@@ -54,10 +54,9 @@ private slots:
     {
         QFETCH(QString, geste);
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         Bouton* un = carte.Commande(1); // "1": door 1, whose first question opens a scene
         const Qt::Key touche = geste == "espace" ? Qt::Key_Space : Qt::Key_Return;
 
@@ -97,13 +96,13 @@ private slots:
             Repetitions(carte.windowHandle(), touche);
             Touche(carte.windowHandle(), false, touche, false);
         }
-        QTest::qWait(50); // a second scene would start from the event queue
+        ViderLaFile(); // a second scene would start from the event queue
 
         QCOMPARE(pilote.vues, QStringList{"Porte 1"});
         QCOMPARE(Reponse, std::int16_t(2));
         QCOMPARE(RegleQuiz, Faux);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(ecran.fenetre<Frm2>().isHidden());
+        QVERIFY(Trouvee<Frm2>().isHidden());
     }
 
     // A click on a map button plays its place even when it comes within the
@@ -113,10 +112,9 @@ private slots:
     void clicApresUneQuestionAuClavier()
     {
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(QTest::qWaitForWindowActive(&carte));
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
         Bouton* un = carte.Commande(1);
         const QPoint ou = un->mapTo(&carte, un->rect().center());
         const int instant = QTest::lastMouseTimestamp + 1000;

@@ -12,16 +12,16 @@
 // The seed is printed; KORVANE_SINGE_GRAINE replays a run, and
 // KORVANE_SINGE_EVENEMENTS sets how many events it has (20,000 by default).
 
-#include "bouton.h"
-#include "carte.h"
-#include "dessin.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/dessin/dessin.h"
 #include "etat.h"
 #include "exploration.h"
-#include "frm1.h"
-#include "intro.h"
+#include "windows/fenetres/frm1.h"
+#include "windows/fenetres/intro.h"
 #include "joueur.h"
 #include "pilote.h"
-#include "soluce.h"
+#include "windows/fenetres/soluce.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>
@@ -150,7 +150,7 @@ private:
 
     // The map once the first game has begun, which loaded it; null on the
     // introduction (Niveau is 0 until then, and 1 or 2 ever after).
-    Carte* CarteChargee() { return Niveau != 0 ? &ecran_.fenetre<Carte>() : nullptr; }
+    Carte* CarteChargee() { return Niveau != 0 ? &Trouvee<Carte>() : nullptr; }
 
     int Tirer(int n) { return std::uniform_int_distribution<int>(0, std::max(n, 1) - 1)(hasard_); }
 
