@@ -5,17 +5,68 @@
 #include "windows/bureau/plateforme.h"
 #include "windows/dessin/dessin.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
+#include <dlfcn.h>
+
 namespace korvane {
+
+namespace {
+
+// The size, in pixels, of the arrow the X server shows elsewhere on the
+// desktop: the one the Xcursor library loads for Qt, as the library itself
+// picks it (XCURSOR_SIZE, else the X resource Xcursor.size, else the fonts'
+// Xft.dpi, else the screen's size) and as the cursor theme has it (its
+// nearest size). Read from the library Qt loads it with; 0 without it.
+int TailleDuPointeurX()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display())
+        return 0;
+    // (Loaded as Qt loads it, by name, and kept: Qt keeps it too.)
+    static void* const xcursor = dlopen("libXcursor.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcursor)
+        return 0;
+    // The first fields of the library's XcursorImage.
+    struct Image {
+        unsigned int version, taille, largeur, hauteur;
+    };
+    using Theme = const char* (*)(void*);
+    using TailleParDefaut = int (*)(void*);
+    using Charger = Image* (*)(const char*, const char*, int);
+    using Liberer = void (*)(Image*);
+    const auto theme = reinterpret_cast<Theme>(dlsym(xcursor, "XcursorGetTheme"));
+    const auto tailleParDefaut =
+        reinterpret_cast<TailleParDefaut>(dlsym(xcursor, "XcursorGetDefaultSize"));
+    const auto charger = reinterpret_cast<Charger>(dlsym(xcursor, "XcursorLibraryLoadImage"));
+    const auto liberer = reinterpret_cast<Liberer>(dlsym(xcursor, "XcursorImageDestroy"));
+    if (!theme || !tailleParDefaut || !charger || !liberer)
+        return 0;
+    const int voulue = tailleParDefaut(x11->display());
+    Image* fleche = charger("left_ptr", theme(x11->display()), voulue);
+    if (!fleche)
+        return voulue; // no theme: the library draws its own at that size
+    const int taille = int(fleche->hauteur);
+    liberer(fleche);
+    return taille;
+}
+
+} // namespace
 
 QCursor FlecheVersLeHaut(qreal ratio)
 {
     const bool wayland = SurWayland();
-    // The desktop's pointer size: XCURSOR_SIZE, in pixels for X and in points
-    // for Wayland; 24 points where it is not set.
-    const int taille = qEnvironmentVariableIntValue("XCURSOR_SIZE");
-    const int cote = taille <= 0 ? 24 : wayland ? taille : qRound(taille / ratio);
+    // Its side in points. Wayland: XCURSOR_SIZE points, 24 where it is not
+    // set, as Qt's Wayland client sizes the desktop's pointer. X11: the
+    // desktop's own arrow, whose size is in pixels.
+    int cote = 24;
+    if (wayland) {
+        if (const int taille = qEnvironmentVariableIntValue("XCURSOR_SIZE"); taille > 0)
+            cote = taille;
+    } else if (const int pixels = TailleDuPointeurX(); pixels > 0) {
+        cote = qRound(pixels / ratio);
+    }
     const QPixmap fleche = RendreSvg(":/pictures/fleche.svg", QSize(cote, cote), ratio);
     // Its tip, at (12, 2) of 24 × 24; X takes the hot spot in pixels, Wayland in points.
     const QPointF pointe = QPointF(12, 2) * (cote / 24.0) * (wayland ? 1.0 : ratio);

@@ -25,6 +25,11 @@ inline const QColor Blanc{255, 255, 255}; // &H00FFFFFF
 inline const QColor Noir{0, 0, 0};            // &H00000000
 inline const QColor GrisFonce{128, 128, 128}; // &H00808080
 
+// Puts the desktop's style on the application, with the game's marks: the
+// focused button wears a thick frame in its caption's colour, in every
+// window and the restart box alike.
+void PoserLeStyleDuJeu();
+
 // The system's window background colour, behind the pictures that do not
 // cover their window.
 QColor FondDeFenetre();
@@ -35,6 +40,12 @@ QFont PoliceDesQuestions();
 // The font of the information and solution labels: a small sans serif, as
 // the labels of the time had by default.
 QFont PoliceDesEtiquettes();
+
+// A text as a label shows it, its hyphenated words (bric-à-brac, peut-être)
+// never broken at their hyphens at the end of a line: an invisible word
+// joiner follows each hyphen between two letters. The label's accessible
+// name keeps the text itself, for a screen reader.
+QString SansCoupureAuxTraits(const QString& texte);
 
 // Every letter and sign the game's texts are written with.
 extern const char16_t* const LettresDuJeu;

@@ -121,20 +121,4 @@ void Bouton::keyReleaseEvent(QKeyEvent* event)
     FinDuLacher();
 }
 
-void Bouton::paintEvent(QPaintEvent* event)
-{
-    QPushButton::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // The desktop style draws the focus as a faint line, and only once Tab
-    // has been pressed in the window: a keyboard player must see at a glance
-    // which button Enter presses. The focused button of the time had a thick
-    // dark frame; this one has the caption's colour, which the face sets off.
-    QPainter peintre(this);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(QPen(palette().color(QPalette::ButtonText), 2));
-    peintre.setBrush(Qt::NoBrush);
-    peintre.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 2, 2);
-}
-
 } // namespace korvane

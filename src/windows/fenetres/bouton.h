@@ -7,7 +7,7 @@
 namespace korvane {
 
 // A command button that acts once per deliberate press. Space or Enter presses
-// it when it has the focus, which it shows by a thick frame. The second half
+// it when it has the focus, which the game's style shows by a thick frame. The second half
 // of a double-click and keys held down (auto-repeat) are ignored, so a fast
 // double-click or a held key never answers the question that opens under the
 // pointer.
@@ -33,7 +33,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace korvane

@@ -3,6 +3,7 @@
 #include "windows/fenetres/ecranqt.h"
 
 #include "windows/bureau/plateforme.h"
+#include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
 #include "windows/dessin/enavance.h"
 #include "windows/fenetres/bouton.h"
@@ -19,7 +20,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QProxyStyle>
 
 #include <functional>
 #include <memory>
@@ -52,22 +52,6 @@ QString Utf8(std::string_view texte)
 {
     return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
 }
-
-// The desktop's style, but for the icon of a menu bar's button for the
-// titles that do not fit: the map's bar always has room for its two titles,
-// and that icon is read by probing the image plugins of every format, which
-// loads them all (0.3 MiB) while the map is built.
-class Style : public QProxyStyle {
-public:
-    QIcon standardIcon(StandardPixmap image, const QStyleOption* option,
-                       const QWidget* controle) const override
-    {
-        if (image == SP_ToolBarHorizontalExtensionButton ||
-            image == SP_ToolBarVerticalExtensionButton)
-            return QIcon();
-        return QProxyStyle::standardIcon(image, option, controle);
-    }
-};
 
 // A press on one of the buttons readies the pixels that the window the
 // click brings up will be drawn into, which the system hands over page by
@@ -107,7 +91,7 @@ EcranQt::EcranQt()
 {
     ChargerRessources();
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
-    QApplication::setStyle(new Style);
+    PoserLeStyleDuJeu();
     RamenerLesFenetresDetruites();
 #if defined(__SANITIZE_ADDRESS__)
     processusDeLEcran = getpid();

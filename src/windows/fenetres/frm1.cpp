@@ -42,7 +42,8 @@ Frm1::Frm1(QWidget* parent)
         "En bas à droite, le petit héros en casquette rouge répond: «Euh...»");
     connect(Dessin1, &Dessin::doubleClic, this, &Frm1::solution);
 
-    auto* Etiquette1 = new QLabel(QString::fromUtf8(TexteInformations), this);
+    auto* Etiquette1 = new QLabel(SansCoupureAuxTraits(QString::fromUtf8(TexteInformations)), this);
+    Etiquette1->setAccessibleName(QString::fromUtf8(TexteInformations));
     Etiquette1->setObjectName("Etiquette1");
     Etiquette1->setGeometry(Twips(2760, 240, 1335, 3375));
     Etiquette1->setFont(PoliceDesEtiquettes());

@@ -63,7 +63,8 @@ void Frm2::Remplir(const QString& titre, const QString& texte, const QString& re
                    const QString& reponse2)
 {
     setWindowTitle(titre);
-    Texte->setText(texte);
+    Texte->setText(SansCoupureAuxTraits(texte));
+    Texte->setAccessibleName(texte);
     if (reponse1.isEmpty()) {
         Commande1->setVisible(false);
         Commande1->setEnabled(false);
