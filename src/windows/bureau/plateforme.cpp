@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -52,6 +53,14 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
                     fenetre.resize(fenetre.minimumSize());
             },
             Qt::QueuedConnection);
+}
+
+QPoint PositionReelle(const QWidget& fenetre)
+{
+    const QWindow* natif = fenetre.windowHandle();
+    if (!SurX11() || !natif || !natif->isExposed())
+        return fenetre.geometry().topLeft();
+    return natif->mapToGlobal(QPoint(0, 0)); // (the X server is asked)
 }
 
 void GarderSurLEcran(QWidget& fenetre)
@@ -178,6 +187,66 @@ private:
 
 } // namespace
 
+namespace {
+
+// Qt 6.4's own title bar on Wayland (its "bradient" decoration).
+constexpr int BordDuCadre = 3, EspaceDesBoutons = 5, LargeurDesBoutons = 18, MargeDesBoutons = 8,
+              LargeurDeLIcone = 22;
+constexpr int DebutDuTitre = BordDuCadre + EspaceDesBoutons + LargeurDeLIcone + EspaceDesBoutons;
+constexpr int PlaceDesBoutons =
+    MargeDesBoutons + 3 * LargeurDesBoutons + 2 * EspaceDesBoutons + EspaceDesBoutons;
+
+bool Tient(const QString& titre, int largeurDuCadre)
+{
+    QFont dessinee;
+    dessinee.setPixelSize(14);
+    const int debut = (largeurDuCadre - QFontMetrics(QFont()).horizontalAdvance(titre)) / 2;
+    return debut >= DebutDuTitre && debut + QFontMetrics(dessinee).horizontalAdvance(titre) <=
+                                        largeurDuCadre - PlaceDesBoutons;
+}
+
+// Whether Qt draws the title bars here: learnt from the first window on
+// screen that has Qt's frame round it.
+bool barresDeQt = false;
+
+} // namespace
+
+QString TitreDeLaBarre(const QString& titre, int largeurDuCadre)
+{
+    if (Tient(titre, largeurDuCadre))
+        return titre;
+    for (qsizetype n = titre.size() - 1; n > 0; --n) {
+        const QString court = titre.left(n).trimmed() + QChar(0x2026); // …
+        if (Tient(court, largeurDuCadre))
+            return court;
+    }
+    return QString(QChar(0x2026));
+}
+
+int LargeurPourLeTitre(const QString& titre)
+{
+    if (!SurWayland())
+        return 0;
+    int largeur = 0;
+    while (!Tient(titre, largeur + 2 * BordDuCadre) && largeur < 4000)
+        largeur += 2;
+    return largeur;
+}
+
+void AjusterLaBarreDeTitre(QWidget& fenetre)
+{
+    QWindow* natif = fenetre.windowHandle();
+    if (!SurWayland() || !natif)
+        return;
+    if (natif->isExposed() && natif->frameMargins().top() > 0)
+        barresDeQt = true;
+    if (!barresDeQt)
+        return;
+    const QString barre = TitreDeLaBarre(fenetre.windowTitle(), fenetre.width() + 2 * BordDuCadre);
+    if (natif->title() != barre)
+        natif->setTitle(barre);
+}
+
 bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt)
 {
     return qt < QVersionNumber(6, 4, 3);
@@ -267,6 +336,30 @@ public:
 } // namespace
 
 const QEvent::Type EvenementRamener = QEvent::Type(QEvent::registerEventType());
+
+void RamenerDevant(QWidget& fenetre)
+{
+    QMetaObject::invokeMethod(
+        &fenetre,
+        [f = QPointer<QWidget>(&fenetre)] {
+            if (!f || !f->isVisible())
+                return;
+            if (SurWayland()) {
+                // Unless the compositor hands it the keyboard again itself, as
+                // it does when a window of the scene comes after another.
+                QTimer::singleShot(150, f, [f] {
+                    if (f && f->isVisible() && !f->isActiveWindow())
+                        RamenerFenetre(*f);
+                });
+                return;
+            }
+            if (f->windowState() & Qt::WindowMinimized)
+                f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+            f->raise();
+            f->activateWindow();
+        },
+        Qt::QueuedConnection);
+}
 
 void RamenerLesFenetresDetruites()
 {

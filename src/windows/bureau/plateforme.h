@@ -32,6 +32,13 @@ inline bool SurWayland() { return LaPlateforme() == Plateforme::Wayland; }
 // window manager enforces the size. Called with each of the window's events.
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement);
 
+// Where a shown window's client area really is on an X server, asked of the
+// server: where it comes back at its next showing. Qt keeps the position the
+// window manager last reported, and mutter, when it does not attach dialogs
+// to their window, reports the frame's instead of the client's: each showing
+// would open the window a title bar higher. Elsewhere, where Qt thinks it is.
+QPoint PositionReelle(const QWidget& fenetre);
+
 // Puts a window that is about to be shown again back on the screen, by the
 // least move, if another client moved it off: its frame, title bar included,
 // within the screen (a window larger than the screen has its top-left corner
@@ -44,6 +51,20 @@ void GarderSurLEcran(QWidget& fenetre);
 // a compositor that maximises a window of fixed size ends the program for not
 // taking the size it was given (Weston does). Called when the window is shown.
 void GarderSaTailleSurWayland(QWidget& fenetre);
+
+// Under Wayland, where Qt draws the title bars itself, it centres the title
+// on the window and cuts it, with no ellipsis, where the title bar's buttons
+// begin (Qt 6.4's decoration: its left edge after the icon, its right edge 5
+// pixels before the three buttons of 18 pixels, 5 apart, 8 from the edge; the
+// title centred by its width in the desktop's font and drawn 14 pixels high).
+// TitreDeLaBarre gives the title that Qt then shows whole: the title itself,
+// or its beginning and an ellipsis, as desktops elide titles. The window's
+// own title, which a screen reader reads, stays whole. Called when the title
+// changes and when the window is on screen; elsewhere it does nothing.
+void AjusterLaBarreDeTitre(QWidget& fenetre);
+QString TitreDeLaBarre(const QString& titre, int largeurDuCadre);
+// The narrowest client area whose title bar shows the title whole there.
+int LargeurPourLeTitre(const QString& titre);
 
 // Whether Qt's Wayland client of that version frees a window's pending frame
 // callback twice when the window hides as the compositor answers it: 6.4.2
@@ -61,6 +82,12 @@ bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt);
 // the window's updates again once it is hidden. Elsewhere, and with a Qt that
 // has no such fault, it does nothing.
 bool AttendreSaDerniereImage(QWidget& fenetre);
+
+// Brings a window the player must answer back in front of the others, with
+// the keyboard: shown normal again if minimised, raised and activated. On
+// Wayland, where a client hears nothing of the compositor minimising its
+// window and cannot raise it, the window is mapped anew.
+void RamenerDevant(QWidget& fenetre);
 
 // Watches for another X client destroying one of the game's windows under it
 // (xdotool windowclose) or unmapping it (not as a window manager minimising

@@ -4,13 +4,16 @@
 
 #include "etat.h"
 #include "lieux.h"
+#include "windows/bureau/plateforme.h"
 #include "windows/bureau/pointeur.h"
 #include "windows/dessin/dessin.h"
 #include "windows/dessin/twips.h"
 #include "windows/fenetres/bouton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -50,6 +53,13 @@ public:
         // desktop's language: the game says them in French.
         button(QMessageBox::Ok)->setText("OK");
         button(QMessageBox::Cancel)->setText("Annuler");
+        // Wide enough for the title bar Qt draws on Wayland to show its title whole.
+        if (auto* grille = qobject_cast<QGridLayout*>(layout()); grille)
+            if (const int largeur = LargeurPourLeTitre(windowTitle()); largeur > 0) {
+                const QMargins marges = grille->contentsMargins();
+                grille->addItem(new QSpacerItem(largeur - marges.left() - marges.right(), 0),
+                                grille->rowCount(), 0, 1, grille->columnCount());
+            }
     }
 };
 
@@ -168,10 +178,52 @@ void Carte::ConfirmerRecommencer()
         NouvellePartie();
 }
 
+namespace {
+
+// The question, picture or dialog the player must answer before the map
+// takes input again; null when there is none.
+QWidget* EnAttente()
+{
+    QWidget* modale = QApplication::activeModalWidget();
+    return modale && modale->isVisible() ? modale : nullptr;
+}
+
+} // namespace
+
 void Carte::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    // A scene is finished first: the window system may offer the map's close
+    // while a question or a picture waits (KWin on Wayland does).
+    if (enScene_ || EnAttente()) {
+        if (QWidget* modale = EnAttente())
+            RamenerDevant(*modale);
+        return;
+    }
     FinDuJeu();
+}
+
+void Carte::changeEvent(QEvent* event)
+{
+    Fenetre::changeEvent(event);
+    QWidget* modale = EnAttente();
+    if (!modale)
+        return;
+    // The window waited for goes with the map, whatever the desktop does with
+    // a dialog when the window it belongs to is minimised, and the map never
+    // takes the keyboard from it: activated (its title bar clicked, restored
+    // from a task bar, or handed the keyboard by a compositor whose dialog the
+    // player minimised), it brings that window back in front, with the focus.
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* changement = static_cast<QWindowStateChangeEvent*>(event);
+        const bool minimisee = windowState() & Qt::WindowMinimized;
+        if (minimisee && !(changement->oldState() & Qt::WindowMinimized))
+            modale->setWindowState(modale->windowState() | Qt::WindowMinimized);
+        else if (!minimisee && changement->oldState() & Qt::WindowMinimized)
+            RamenerDevant(*modale);
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RamenerDevant(*modale);
+    }
 }
 
 void Carte::PoserLesPointeurs()

@@ -158,8 +158,11 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
     if (!this->isVisible() || enCache_)
         return; // hidden, or on its way there
     enCache_ = true;
+    const QPoint ou = PositionReelle(*this);
     const bool attendu = AttendreSaDerniereImage(*this);
     Base::setVisible(false);
+    if (ou != this->geometry().topLeft())
+        this->setGeometry(QRect(ou, this->size()));
     if (attendu)
         this->setUpdatesEnabled(true);
     enCache_ = false;
@@ -202,6 +205,8 @@ template <class Base> bool Fenetre<Base>::event(QEvent* event)
         return true;
     const bool resultat = Base::event(event);
     GarderLaTaille(*this, *event);
+    if (event->type() == QEvent::WindowTitleChange)
+        AjusterLaBarreDeTitre(*this);
     return resultat;
 }
 
@@ -232,6 +237,7 @@ template <class Base> bool Fenetre<Base>::eventFilter(QObject* objet, QEvent* ev
     if (event->type() == QEvent::Expose && enAttente_ && objet == this->windowHandle() &&
         this->windowHandle()->isExposed()) {
         enAttente_ = false;
+        AjusterLaBarreDeTitre(*this);
         QMetaObject::invokeMethod(
             this,
             [this] {
