@@ -5,7 +5,7 @@
 // which scale values it sets aside, and how it tells a bus that never
 // answers from none at all. The real program in each case: tst_demarrage_*.
 
-#include "environnement.h"
+#include "windows/bureau/environnement.h"
 
 #include <QTemporaryDir>
 #include <QTest>
