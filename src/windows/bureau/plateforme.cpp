@@ -16,7 +16,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+
+#include <xcb/xcb.h>
 
 namespace korvane {
 
@@ -44,7 +47,8 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
             Qt::QueuedConnection);
     // (A fixed size is a size the window's minimum and maximum both are.)
     const QSize taille = fenetre.minimumSize();
-    if (evenement.type() == QEvent::Resize && taille == fenetre.maximumSize() &&
+    // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
+    if (evenement.type() == QEvent::Resize && SurX11() && taille == fenetre.maximumSize() &&
         static_cast<const QResizeEvent&>(evenement).size() != taille)
         QMetaObject::invokeMethod(
             &fenetre,
@@ -295,6 +299,30 @@ void RamenerFenetre(QWidget& fenetre)
     fenetre.windowHandle()->destroy();
 }
 
+// Whether the window manager holds the X window for withdrawn (its WM_STATE
+// says so, or there is none, as where no window manager runs): neither
+// minimised nor shaded nor shown.
+bool Retiree(WId id)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+    if (!x || !id)
+        return false;
+    constexpr char nom[] = "WM_STATE";
+    xcb_intern_atom_reply_t* atome =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof nom - 1, nom), nullptr);
+    if (!atome)
+        return false;
+    xcb_get_property_reply_t* etat = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, xcb_window_t(id), atome->atom, atome->atom, 0, 1), nullptr);
+    std::free(atome);
+    // WithdrawnState is 0; NormalState 1, IconicState 3.
+    const bool retiree = !etat || xcb_get_property_value_length(etat) < 4 ||
+                         *static_cast<const quint32*>(xcb_get_property_value(etat)) == 0;
+    std::free(etat);
+    return retiree;
+}
+
 class Rappel : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -320,12 +348,14 @@ public:
                             RamenerFenetre(*f);
                     },
                     Qt::QueuedConnection);
-            // Unmapped and still shown, neither minimised nor on screen again
-            // a moment later: another client unmapped it.
+            // Unmapped and still shown, neither minimised nor shaded by the
+            // window manager nor on screen again a moment later: another
+            // client unmapped it.
             else
                 QTimer::singleShot(DelaiDeLaCachee, qApp, [f = QPointer<QWidget>(fenetre)] {
                     if (f && f->isVisible() && !(f->windowState() & Qt::WindowMinimized) &&
-                        f->windowHandle() && !f->windowHandle()->isExposed())
+                        f->windowHandle() && !f->windowHandle()->isExposed() &&
+                        Retiree(f->internalWinId()))
                         RamenerFenetre(*f);
                 });
         }
