@@ -1,0 +1,434 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// What players saw go wrong on the desktops they have, each played as they
+// played it: GNOME's mutter and KDE's KWin, on X11 and on Wayland (run through
+// tests/serveurs/lancer --mutter-x11, --mutter-wayland, --kwin-x11 or
+// --kwin-wayland). Each test is for the desktops where it was seen.
+//
+// What the desktop does to a window is asked as it is done there. On X11 the
+// window manager is asked as its frame and a task bar ask it (gestionnaire.h).
+// On Wayland a client cannot ask another window's state, nor minimise or close
+// a window as the compositor does: under KWin, whose title bars are its own,
+// the test asks KWin itself, by a script loaded over the desktop's session
+// bus; under mutter, whose title bars Qt draws, the minimise button of Qt's
+// title bar asks the compositor for it (xdg_toplevel.set_minimized), and so
+// does the test.
+
+#include "bouton.h"
+#include "carte.h"
+#include "etat.h"
+#include "focus.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "gestionnaire.h"
+#include "intro.h"
+#include "joueur.h"
+#include "pilote.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTemporaryFile>
+#include <QTest>
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace korvane::test::gestionnaire;
+
+namespace {
+
+// The desktop the test runs on, as lancer tells it.
+bool SurKWin() { return qEnvironmentVariable("XDG_CURRENT_DESKTOP") == "KDE"; }
+bool SurMutter() { return qEnvironmentVariable("XDG_CURRENT_DESKTOP") == "GNOME"; }
+
+// KWin's scripting, over the desktop's session bus: a script is loaded, run,
+// and reports back by calling this object.
+class KWin : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.korvane.Essai")
+
+public:
+    KWin()
+    {
+        auto bus = QDBusConnection::sessionBus();
+        service_ = QString("org.korvane.Essai.p%1").arg(QCoreApplication::applicationPid());
+        pret_ = bus.registerService(service_) &&
+                bus.registerObject("/", this, QDBusConnection::ExportScriptableSlots);
+    }
+
+    // Runs, on each of the game's windows titled `titre` that KWin manages
+    // (`c` in the code), a piece of script, and returns what the last
+    // expression `rapport` of the script gave, as text; an empty string if
+    // KWin did not answer.
+    QString Script(const QString& titre, const QString& action, const QString& rapport = "\"\"")
+    {
+        if (!pret_)
+            return {};
+        QTemporaryFile fichier;
+        if (!fichier.open())
+            return {};
+        const QString code =
+            QString("var r = \"none\";\n"
+                    "var clients = workspace.clientList();\n"
+                    "for (var i = 0; i < clients.length; ++i) {\n"
+                    "  var c = clients[i];\n"
+                    "  if (c.pid == %1 && c.caption == %2) { %3; r = String(%4); }\n"
+                    "}\n"
+                    "if (%2 == \"\") { r = \"\"; for (var i = 0; i < clients.length; ++i) r += "
+                    "clients[i].pid + \":\" + clients[i].caption + \":\" + clients[i].minimized + "
+                    "\"; \"; }\n"
+                    "callDBus(\"%5\", \"/\", \"org.korvane.Essai\", \"Rapport\", r);\n")
+                .arg(QCoreApplication::applicationPid())
+                .arg(Chaine(titre), action, rapport, service_);
+        fichier.write(code.toUtf8());
+        fichier.flush();
+        const QString nom = QString("korvane%1").arg(++scripts_);
+        Appeler("loadScript", {fichier.fileName(), nom});
+        reponse_.clear();
+        repondu_ = false;
+        Appeler("start", {});
+        QTest::qWaitFor([this] { return repondu_; }, 5000);
+        if (!repondu_)
+            QTest::qFail("KWin ran no script", __FILE__, __LINE__);
+        Appeler("unloadScript", {nom});
+        return reponse_;
+    }
+
+    // Whether KWin manages the window yet: a window Qt has shown is managed
+    // once its first frame is in.
+    bool Connue(QWidget* fenetre) { return Script(fenetre->windowTitle(), "", "true") == "true"; }
+
+    bool Minimisee(QWidget* fenetre)
+    {
+        const QString r = Script(fenetre->windowTitle(), "", "c.minimized");
+        if (r != "true" && r != "false")
+            qWarning("KWin found no window «%s»: %s (%s)", qPrintable(fenetre->windowTitle()),
+                     qPrintable(r), qPrintable(Script("", "", "")));
+        return r == "true";
+    }
+    void Minimiser(QWidget* fenetre) { Script(fenetre->windowTitle(), "c.minimized = true"); }
+    // A click on the window's entry in the task manager: back, and active.
+    void Activer(QWidget* fenetre)
+    {
+        Script(fenetre->windowTitle(), "c.minimized = false; workspace.activeClient = c");
+    }
+    // Its title bar's ×, which KWin draws.
+    void Fermer(QWidget* fenetre) { Script(fenetre->windowTitle(), "c.closeWindow()"); }
+
+public slots:
+    Q_SCRIPTABLE void Rapport(const QString& r)
+    {
+        reponse_ = r;
+        repondu_ = true;
+    }
+
+private:
+    static QString Chaine(const QString& s)
+    {
+        QString echappee = s;
+        echappee.replace('\\', "\\\\").replace('"', "\\\"");
+        return '"' + echappee + '"';
+    }
+
+    static void Appeler(const QString& methode, const QVariantList& arguments)
+    {
+        QDBusMessage m = QDBusMessage::createMethodCall("org.kde.KWin", "/Scripting",
+                                                        "org.kde.kwin.Scripting", methode);
+        m.setArguments(arguments);
+        QDBusConnection::sessionBus().call(m, QDBus::Block, 5000);
+    }
+
+    QString service_;
+    bool pret_ = false;
+    int scripts_ = 0;
+    QString reponse_;
+    bool repondu_ = false;
+};
+
+// Whether the window manager shows the window: mapped, not minimised.
+bool Montree(QWidget* fenetre)
+{
+    return fenetre->isVisible() && !AEtat(fenetre, "_NET_WM_STATE_HIDDEN") &&
+           fenetre->windowHandle()->isExposed();
+}
+
+// The window the compositor or the window manager made active, as Qt hears it.
+QString Active()
+{
+    QWindow* w = QGuiApplication::focusWindow();
+    return w ? w->title() : QString("none");
+}
+
+} // namespace
+
+class TestBureaux : public QObject {
+    Q_OBJECT
+
+    EcranDeTest* ecran_ = nullptr;
+    Pilote* pilote_ = nullptr;
+    KWin* kwin_ = nullptr;
+
+    Carte& carte() { return ecran_->fenetre<Carte>(); }
+
+    void Demarrer()
+    {
+        *pilote_ << [](QWidget* intro) {
+            QVERIFY(qobject_cast<Intro*>(intro));
+            Cliquer(intro->focusWidget()); // "C'est parti!"
+        };
+        Main();
+        QVERIFY(carte().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&carte()));
+        // Until the desktop has made it active, as a player waits for it.
+        if (SurKWin() || SurMutter())
+            QTRY_VERIFY(QGuiApplication::focusWindow() == carte().windowHandle());
+    }
+
+    // The door 1 question, up until the step returns, then answered by its
+    // right-hand button (the player walks on).
+    void PorteUn(std::function<void(Frm2*)> geste)
+    {
+        *pilote_ << [this, geste](QWidget* modale) {
+            auto* q = qobject_cast<Frm2*>(modale);
+            QVERIFY(q);
+            QCOMPARE(q->windowTitle(), QString("Porte 1"));
+            QVERIFY(QTest::qWaitForWindowExposed(q));
+            if (SurKWin() && SurWayland())
+                QTRY_VERIFY(kwin_->Connue(q));
+            geste(q);
+            if (QTest::currentTestFailed() || q->isHidden())
+                return;
+            Cliquer(Controle<Bouton>(q, "Commande2"));
+        };
+        Cliquer(carte().Commande(1));
+        QTRY_VERIFY(pilote_->fini());
+    }
+
+    // The question minimised as the desktop's title bar does it.
+    void MinimiserLaQuestion(QWidget* q)
+    {
+        if (SurKWin()) {
+            kwin_->Minimiser(q);
+            QTRY_VERIFY(kwin_->Minimisee(q));
+        } else {
+            q->windowHandle()->setWindowState(Qt::WindowMinimized); // Qt's own button
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(SurKWin() || SurMutter(),
+                 "needs mutter or KWin: run through tests/serveurs/lancer --mutter-x11, "
+                 "--mutter-wayland, --kwin-x11 or --kwin-wayland");
+        kwin_ = new KWin;
+    }
+
+    void cleanupTestCase() { delete kwin_; }
+
+    void init()
+    {
+        RemettreAZero();
+        ecran_ = new EcranDeTest;
+        pilote_ = new Pilote;
+    }
+
+    void cleanup()
+    {
+        delete pilote_;
+        delete ecran_;
+    }
+
+    // A question minimised from its title bar, then a click or a key on the
+    // map: the question comes back in front of it with the keyboard (or the
+    // map had gone with it). The player has nothing else on screen to turn to.
+    void questionMinimisee_data()
+    {
+        QTest::addColumn<bool>("clic");
+        QTest::newRow("a click on the map") << true;
+        QTest::newRow("a key on the map") << false;
+    }
+    void questionMinimisee()
+    {
+        QFETCH(bool, clic);
+        Demarrer();
+        PorteUn([&](Frm2* q) {
+            MinimiserLaQuestion(q);
+            QTRY_COMPARE(Active(), carte().windowTitle()); // the desktop hands it to the map
+            QWindow* fenetre = carte().windowHandle();
+            if (clic)
+                QTest::mouseClick(fenetre, Qt::LeftButton, {},
+                                  carte().Commande(2)->mapTo(&carte(), QPoint(5, 5)));
+            else
+                QTest::keyClick(fenetre, Qt::Key_Space);
+            const bool carteMinimisee =
+                SurKWin() ? kwin_->Minimisee(&carte())
+                          : bool(carte().windowHandle()->windowStates() & Qt::WindowMinimized);
+            if (carteMinimisee)
+                return; // the map went with the question: nothing is left that ignores input
+            // (Not QTRY: on failure it waits twice as long again, past the pilot's patience.)
+            QTest::qWaitFor([&] { return Active() == q->windowTitle(); }, 2000);
+            QVERIFY2(Active() == q->windowTitle(),
+                     qPrintable("the question stays minimised; the window active is " + Active()));
+            if (SurKWin())
+                QVERIFY(!kwin_->Minimisee(q));
+            QVERIFY(q->focusWidget() && q->focusWidget()->hasFocus());
+        });
+        QCOMPARE(ecran_->fins, 0);
+    }
+
+    // The map closed by the compositor (its × on KWin's title bar) while a
+    // question is up: ignored, the question stays and the game goes on; with
+    // no question up, it ends the game.
+    void carteFermeeSousUneQuestion()
+    {
+        Demarrer();
+        PorteUn([&](Frm2* q) {
+            kwin_->Fermer(&carte());
+            QTest::qWait(1000);
+            QVERIFY2(ecran_->fins == 0, "the game ended under the question");
+            QVERIFY2(q->isVisible(), "the question is gone unanswered");
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(q));
+            QVERIFY(carte().isVisible());
+        });
+        QCOMPARE(ecran_->fins, 0);
+        kwin_->Fermer(&carte());
+        QTRY_COMPARE(ecran_->fins, 1);
+    }
+
+    // The map minimised from its frame while a question is up: the question
+    // goes with it and both come back together (as under openbox and mutter),
+    // or, left alone on screen, once answered it brings the map back: the
+    // player is never left with nothing of the game on screen.
+    void carteMinimiseeSousUneQuestion()
+    {
+        Demarrer();
+        PorteUn([&](Frm2* q) {
+            Minimiser(&carte());
+            QTRY_VERIFY(AEtat(&carte(), "_NET_WM_STATE_HIDDEN"));
+            if (!QTest::qWaitFor([&] { return !Montree(q); }, 1500))
+                return; // left alone on screen: answered now
+            Activer(&carte());
+            QTRY_VERIFY(Montree(&carte()));
+            QTRY_VERIFY(Montree(q));
+            AttendreLeClavier(q);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(Montree(&carte()),
+                                  "the map minimised, the question stayed on screen alone; once "
+                                  "answered, nothing of the game is on screen",
+                                  3000);
+        AttendreLeClavier(&carte());
+    }
+
+    // The map minimised under a question, then restored from the task bar:
+    // both come back, the keyboard on the question, as on X11.
+    void focusApresRestauration()
+    {
+        Demarrer();
+        PorteUn([&](Frm2* q) {
+            kwin_->Minimiser(&carte());
+            QTRY_VERIFY(kwin_->Minimisee(&carte()));
+            kwin_->Activer(&carte());
+            QTRY_VERIFY(!kwin_->Minimisee(&carte()));
+            QTRY_VERIFY(!kwin_->Minimisee(q));
+            QTest::qWaitFor([&] { return Active() == q->windowTitle(); }, 2000);
+            QVERIFY2(
+                Active() == q->windowTitle(),
+                qPrintable("the window active is " + Active() + ", its focus on " +
+                           (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QString("nothing"))));
+            QVERIFY(q->focusWidget() && q->focusWidget()->hasFocus());
+        });
+    }
+
+    // A window opened again comes back exactly where it was: the window
+    // manager's frame is not the window's place (mutter's own setting, dialogs
+    // not attached to their window, shows it: GNOME Shell attaches them).
+    void rouverteALaMemePlace_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("door 1's question") << true;
+        QTest::newRow("the information window") << false;
+    }
+    void rouverteALaMemePlace()
+    {
+        QFETCH(bool, question);
+        Demarrer();
+        QList<QRect> places;
+        for (int fois = 0; fois < 6; ++fois) {
+            if (question) {
+                PorteUn([&](Frm2* q) { places << q->geometry(); });
+            } else {
+                *pilote_ << [&](QWidget* modale) {
+                    auto* f = qobject_cast<Frm1*>(modale);
+                    QVERIFY(f);
+                    QVERIFY(QTest::qWaitForWindowExposed(f));
+                    places << f->geometry();
+                    Cliquer(Controle<Bouton>(f, "Commande1"));
+                };
+                carte().Informations();
+                QVERIFY(pilote_->fini());
+            }
+            if (QTest::currentTestFailed())
+                return;
+            RendreLaMain(carte());
+        }
+        QStringList ys;
+        for (const QRect& r : places)
+            ys << QString::number(r.y());
+        for (const QRect& r : places)
+            QVERIFY2(r == places.front(), qPrintable("opened at y = " + ys.join(", ")));
+    }
+
+    // The restart box's title reads whole on the title bar that Qt 6.4 draws
+    // under mutter (mutter draws none for Wayland clients). That bar places the
+    // title centred by its width in the application's font, draws it at 14
+    // pixels, and cuts it where the room before its three buttons ends (18
+    // pixels each, 5 apart, 8 from the right edge, and 5 before them); the
+    // client cannot read that bar's pixels, so the test works them out so.
+    void titreDeLaConfirmation()
+    {
+        Demarrer();
+        QAction* recommencer = nullptr;
+        for (QAction* a : carte().findChildren<QAction*>())
+            if (a->text() == "&Recommencer")
+                recommencer = a;
+        QVERIFY(recommencer);
+        *pilote_ << [](QWidget* modale) {
+            auto* boite = qobject_cast<QMessageBox*>(modale);
+            QVERIFY(boite);
+            QVERIFY(QTest::qWaitForWindowExposed(boite));
+            const QString titre = boite->windowTitle();
+            const int largeur = boite->frameGeometry().width();
+            QFont police;
+            police.setPixelSize(14);
+            const int debut = (largeur - QFontMetrics(QFont()).horizontalAdvance(titre)) / 2;
+            const int fin = debut + QFontMetrics(police).horizontalAdvance(titre);
+            const int place = largeur - 8 - 3 * 18 - 2 * 5 - 5;
+            QString lu = titre;
+            while (!lu.isEmpty() && debut + QFontMetrics(police).horizontalAdvance(lu) > place)
+                lu.chop(1);
+            QVERIFY2(fin <= place,
+                     qPrintable(QString("«%1» ends at x = %2 on a bar %3 pixels wide that cuts "
+                                        "it at %4: it reads «%5»")
+                                    .arg(titre)
+                                    .arg(fin)
+                                    .arg(largeur)
+                                    .arg(place)
+                                    .arg(lu)));
+            boite->button(QMessageBox::Cancel)->click();
+        };
+        recommencer->trigger();
+        QTRY_VERIFY(pilote_->fini());
+    }
+};
+
+QTEST_MAIN(TestBureaux)
+#include "tst_bureaux.moc"
