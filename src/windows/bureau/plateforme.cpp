@@ -375,11 +375,16 @@ void RamenerDevant(QWidget& fenetre)
             if (!f || !f->isVisible())
                 return;
             if (SurWayland()) {
-                // Unless the compositor hands it the keyboard again itself, as
-                // it does when a window of the scene comes after another.
+                // Asked to be active (the compositor may then show it again);
+                // unless it is, or the compositor hands it the keyboard itself
+                // (as when a window of the scene comes after another), mapped
+                // anew a moment later.
+                f->activateWindow();
                 QTimer::singleShot(150, f, [f] {
-                    if (f && f->isVisible() && !f->isActiveWindow())
-                        RamenerFenetre(*f);
+                    if (!f || !f->isVisible() || f->isActiveWindow())
+                        return;
+                    RamenerFenetre(*f);
+                    f->activateWindow();
                 });
                 return;
             }

@@ -147,6 +147,11 @@ Carte::Carte()
     Infos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
     PoserLesPointeurs();
+    // (As Qt hears it from the window system, whether the map is blocked or not.)
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* active) {
+        if (active && active == windowHandle())
+            Activee();
+    });
 
     // The client area under the menu bar keeps its size: the window can be
     // minimised, never resized.
@@ -210,10 +215,7 @@ void Carte::changeEvent(QEvent* event)
     if (!modale)
         return;
     // The window waited for goes with the map, whatever the desktop does with
-    // a dialog when the window it belongs to is minimised, and the map never
-    // takes the keyboard from it: activated (its title bar clicked, restored
-    // from a task bar, or handed the keyboard by a compositor whose dialog the
-    // player minimised), it brings that window back in front, with the focus.
+    // a dialog when the window it belongs to is minimised, and comes back with it.
     if (event->type() == QEvent::WindowStateChange) {
         const auto* changement = static_cast<QWindowStateChangeEvent*>(event);
         const bool minimisee = windowState() & Qt::WindowMinimized;
@@ -221,9 +223,13 @@ void Carte::changeEvent(QEvent* event)
             modale->setWindowState(modale->windowState() | Qt::WindowMinimized);
         else if (!minimisee && changement->oldState() & Qt::WindowMinimized)
             RamenerDevant(*modale);
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        RamenerDevant(*modale);
     }
+}
+
+void Carte::Activee()
+{
+    if (QWidget* modale = EnAttente())
+        RamenerDevant(*modale);
 }
 
 void Carte::PoserLesPointeurs()

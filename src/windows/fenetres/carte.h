@@ -39,6 +39,11 @@ private:
     // The upward-arrow pointer of the map buttons, drawn for the map's screen.
     void PoserLesPointeurs();
     void ConfirmerRecommencer();
+    // The map never takes the keyboard from a window the player must answer:
+    // activated (its title bar clicked, restored from a task bar, or handed
+    // the keyboard by a compositor whose dialog the player minimised), it
+    // brings that window back in front, with the focus.
+    void Activee();
 
     std::array<Bouton*, 13> boutons_{};
     bool enScene_ = false;

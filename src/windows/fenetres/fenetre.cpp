@@ -146,6 +146,8 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
 {
     if (visible) {
         const bool montree = !this->isVisible();
+        if (montree && laissee_ && *laissee_ != this->geometry().topLeft())
+            this->setGeometry(QRect(*laissee_, this->size()));
         if (montree && chargee_)
             GarderSurLEcran(*this);
         Base::setVisible(true);
@@ -158,11 +160,11 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
     if (!this->isVisible() || enCache_)
         return; // hidden, or on its way there
     enCache_ = true;
-    const QPoint ou = PositionReelle(*this);
+    // Where it comes back: a window manager may report another place once it
+    // is hidden (mutter, reparenting it, its frame's).
+    laissee_ = PositionReelle(*this);
     const bool attendu = AttendreSaDerniereImage(*this);
     Base::setVisible(false);
-    if (ou != this->geometry().topLeft())
-        this->setGeometry(QRect(ou, this->size()));
     if (attendu)
         this->setUpdatesEnabled(true);
     enCache_ = false;
@@ -226,6 +228,17 @@ template <class Base> void Fenetre<Base>::showEvent(QShowEvent* event)
     if (natif && !natif->property("korvane").isValid()) {
         natif->setProperty("korvane", true);
         natif->installEventFilter(this);
+        // On Wayland a window the player must answer, minimised from Qt's own
+        // title bar, takes the window it belongs to along, as window managers
+        // do on X11: no window is left on screen that takes no input. (The
+        // native window tells it: Qt tells the window's widget nothing.)
+        QObject::connect(natif, &QWindow::windowStateChanged, this, [this](Qt::WindowState etat) {
+            QWidget* dessous = this->parentWidget() ? this->parentWidget()->window() : nullptr;
+            if (SurWayland() && etat == Qt::WindowMinimized && this->isModal() && dessous &&
+                dessous->isVisible() && dessous->windowHandle() &&
+                !(dessous->windowHandle()->windowStates() & Qt::WindowMinimized))
+                dessous->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        });
     }
     if (focus_)
         focus_->setFocus(Qt::OtherFocusReason);

@@ -13,6 +13,7 @@
 class QEventLoop;
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace korvane {
@@ -77,10 +78,11 @@ private:
     void Ramener();
 
     bool chargee_ = false;
-    bool enAttente_ = false; // shown, not yet on screen
-    bool ramenee_ = false;   // hidden to be shown again at once
-    bool enCache_ = false;   // hiding, its last frame awaited
-    int numero_ = 0;         // what the modal showing ends with
+    bool enAttente_ = false;        // shown, not yet on screen
+    bool ramenee_ = false;          // hidden to be shown again at once
+    bool enCache_ = false;          // hiding, its last frame awaited
+    int numero_ = 0;                // what the modal showing ends with
+    std::optional<QPoint> laissee_; // where its client area was when it last hid
     QWidget* focus_ = nullptr;
     QEventLoop* boucle_ = nullptr; // the modal showing's, while it lasts
     std::vector<std::function<void()>> actions_;
