@@ -105,10 +105,12 @@ Bus EssayerPrise(int famille, const sockaddr* adresse, socklen_t longueur, int d
     if (prise < 0)
         return Bus::Absent;
     Bus verdict = Bus::Absent;
-    if (connect(prise, adresse, longueur) == 0 || errno == EINPROGRESS || errno == EAGAIN) {
+    const bool faite = connect(prise, adresse, longueur) == 0;
+    if (faite || errno == EINPROGRESS || errno == EAGAIN) {
         // A full queue of waiting connections (EAGAIN) is a bus that no
-        // longer accepts them: the bus library would wait on it.
-        int erreur = errno == EAGAIN ? EAGAIN : 0;
+        // longer accepts them: the bus library would wait on it. (errno says
+        // nothing of a connection made at once.)
+        int erreur = !faite && errno == EAGAIN ? EAGAIN : 0;
         socklen_t taille = sizeof erreur;
         if (erreur == 0 && !Attendre(prise, POLLOUT, delaiMs))
             erreur = ETIMEDOUT;
