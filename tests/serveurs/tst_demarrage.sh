@@ -124,12 +124,16 @@ env HOME="$dossier/home" "$marque" "${variables[@]}" "${limiter[@]}" "$korvane" 
 jeu=$!
 
 if [ -n "$fin" ]; then
-  attendre 10 sh -c "! kill -0 $jeu" || echouer "the game did not end by itself within 10 s"
+  for _ in $(seq 100); do
+    kill -0 "$jeu" 2>/dev/null || break
+    [ -z "$(fenetre '^KORVANE')" ] || echouer "the game showed a window"
+    sleep 0.1
+  done
+  ! kill -0 "$jeu" 2>/dev/null || echouer "the game did not end by itself within 10 s"
   wait "$jeu"
   statut=$?
   jeu=
   [ "$statut" = "$fin" ] || echouer "the game ended with status $statut, not $fin"
-  [ -z "$(fenetre '^KORVANE')" ] || echouer "the game left a window on the screen"
   verifierErreurs
   verifierRestes
   echo "PASS"
