@@ -5,22 +5,42 @@
 # Starts the real game on the X server that tests/serveurs/lancer started,
 # with one variable changed, and plays it as far as the map:
 #
-#   tst_demarrage.sh KORVANE [--message TEXT]... [VARIABLE=VALUE]...
+#   tst_demarrage.sh KORVANE [--message TEXT]... [--fin STATUS] [--sortie FILE]
+#                    [--limite ULIMIT] [--sans-privilege] [--argument ARG]...
+#                    [--option-longue N]
+#                    [VARIABLE=VALUE]...
 #
 # Within a few seconds the introduction must be on screen, centred when it
 # fits, its top-left corner (title bar included) on the screen when it does
 # not; standard error must hold each French line given by --message, and no
-# other line of the game's; Return must start the game and Ctrl+Q end it with
-# status 0. Then no process started by the game may be left, and the game
-# must have written nothing in its home.
+# other line of the game's, each of a readable length; Return must start the
+# game and Ctrl+Q end it with status 0. Then no process started by the game
+# may be left, and the game must have written nothing in its home.
+#
+#   --fin       the game must end by itself with this status instead, within a
+#               few seconds and without a window
+#   --sortie    its standard output goes to this file (/dev/full: a full disk)
+#   --limite    a limit of the shell's ulimit for the game alone ("-v 120000")
+#   --sans-privilege  the game runs as a user id of no account, which has no
+#               other process: root is not held to a limit of processes (-u)
+#   --argument  an argument on its command line
+#   --option-longue  an unknown option of N characters on its command line
 set -uo pipefail
 
 korvane=$1; shift
 messages=()
 variables=()
+arguments=()
+fin='' sortie=/dev/null limite='' privilege=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --message) messages+=("$2"); shift ;;
+    --fin) fin=$2; shift ;;
+    --sortie) sortie=$2; shift ;;
+    --limite) limite=$2; shift ;;
+    --sans-privilege) privilege=0 ;;
+    --argument) arguments+=("$2"); shift ;;
+    --option-longue) arguments+=("--$(head -c "$(($2 - 2))" /dev/zero | tr '\0' x)"); shift ;;
     *) variables+=("$1") ;;
   esac
   shift
@@ -57,9 +77,69 @@ attendre() {
 fenetre() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 visible() { [ -n "$(fenetre "$1")" ]; }
 
+# Standard error: each line asked for, and none other of the game's own, none
+# longer than a line of a terminal or two.
+verifierErreurs() {
+  local m propres
+  for m in "${messages[@]}"; do
+    grep -qF -- "$m" "$dossier/erreurs" || echouer "standard error does not say: $m"
+  done
+  propres=$(grep -c '^korvane:' "$dossier/erreurs")
+  [ "$propres" = "${#messages[@]}" ] ||
+    echouer "standard error holds $propres lines of the game's, not ${#messages[@]}"
+  ! grep '^korvane:' "$dossier/erreurs" | grep -q '.\{300\}' ||
+    echouer "a line of the game's on standard error is longer than 300 characters"
+}
+
+# Nothing left behind: no process with the mark, no file in the home (the
+# font library's cache aside).
+verifierRestes() {
+  local restants ecrits
+  restants=$(grep -lz -- "^$marque\$" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
+  if [ -n "$restants" ]; then
+    ps -o pid,args -p "$(echo $restants | tr ' ' ,)" >&2
+    kill -9 $restants 2>/dev/null
+    echouer "the game left processes running"
+  fi
+  ecrits=$(find "$dossier/home" -mindepth 1 -not -path "$dossier/home/.cache*")
+  [ -z "$ecrits" ] || echouer "the game wrote in its home: $ecrits"
+}
+
 debut=$(date +%s%N)
-env HOME="$dossier/home" "$marque" "${variables[@]}" "$korvane" 2>"$dossier/erreurs" &
+limiter=()
+if [ "$privilege" = 0 ]; then
+  command -v setpriv >/dev/null || echouer "setpriv is not installed (util-linux)"
+  utilisateur=$((60000 + $$ % 5000))
+  while [ -n "$(ps -o pid= -u "$utilisateur")" ]; do utilisateur=$((utilisateur + 1)); done
+  chmod 711 "$dossier"
+  mkdir -m 700 "$dossier/run"
+  chown "$utilisateur:$utilisateur" "$dossier/home" "$dossier/run"
+  variables=(XDG_RUNTIME_DIR="$dossier/run" "${variables[@]}")
+  limiter=(setpriv --reuid="$utilisateur" --regid="$utilisateur" --clear-groups)
+fi
+# shellcheck disable=SC2016 # ($@ is the inner shell's)
+[ -z "$limite" ] || limiter+=(bash -c "ulimit $limite && exec \"\$@\"" limiter)
+env HOME="$dossier/home" "$marque" "${variables[@]}" "${limiter[@]}" "$korvane" "${arguments[@]}" \
+  >"$sortie" 2>"$dossier/erreurs" &
 jeu=$!
+
+if [ -n "$fin" ]; then
+  for _ in $(seq 100); do
+    kill -0 "$jeu" 2>/dev/null || break
+    [ -z "$(fenetre '^KORVANE')" ] || echouer "the game showed a window"
+    sleep 0.1
+  done
+  ! kill -0 "$jeu" 2>/dev/null || echouer "the game did not end by itself within 10 s"
+  wait "$jeu"
+  statut=$?
+  jeu=
+  [ "$statut" = "$fin" ] || echouer "the game ended with status $statut, not $fin"
+  verifierErreurs
+  verifierRestes
+  echo "PASS"
+  exit 0
+fi
+
 attendre 10 visible '^KORVANE$' ||
   echouer "no introduction on screen within 10 s (${variables[*]})"
 echo "the introduction is up after $((($(date +%s%N) - debut) / 1000000)) ms (${variables[*]})"
@@ -100,22 +180,6 @@ statut=$?
 jeu=
 [ "$statut" = 0 ] || echouer "the game ended with status $statut"
 
-# Standard error: each line asked for, and none other of the game's own.
-for m in "${messages[@]}"; do
-  grep -qF -- "$m" "$dossier/erreurs" || echouer "standard error does not say: $m"
-done
-propres=$(grep -c '^korvane:' "$dossier/erreurs")
-[ "$propres" = "${#messages[@]}" ] ||
-  echouer "standard error holds $propres lines of the game's, not ${#messages[@]}"
-
-# Nothing left behind: no process with the mark, no file in the home (the
-# font library's cache aside).
-restants=$(grep -lz -- "^$marque\$" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
-if [ -n "$restants" ]; then
-  ps -o pid,args -p "$(echo $restants | tr ' ' ,)" >&2
-  kill -9 $restants 2>/dev/null
-  echouer "the game left processes running"
-fi
-ecrits=$(find "$dossier/home" -mindepth 1 -not -path "$dossier/home/.cache*")
-[ -z "$ecrits" ] || echouer "the game wrote in its home: $ecrits"
+verifierErreurs
+verifierRestes
 echo "PASS"

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // What the start-up makes of the environment before the application exists:
-// which scale values it sets aside, and how it tells a bus that never
-// answers from none at all. The real program in each case: tst_demarrage_*.
+// which scale values it sets aside, how it tells a bus that never answers
+// from none at all, how it cuts what it echoes, and which X visual it asks
+// the toolkit for. The real program in each case: tst_demarrage_*.
 
 #include "windows/bureau/environnement.h"
 
@@ -92,6 +93,56 @@ private slots:
         adresses.replace("@absent", dossier.filePath("absent")).replace("@muet", muet);
         QCOMPARE(EssayerBus(adresses.toStdString(), 50), attendu);
         close(prise);
+    }
+
+    void abreger_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("court") << "--aide"
+                               << "--aide";
+        QTest::newRow("quarante caractères") << QString(40, 'x') << QString(40, 'x');
+        QTest::newRow("long") << QString(130000, 'x') << QString(40, 'x') + "…";
+        // Cut between characters, never inside one's bytes.
+        QTest::newRow("accents") << QString(50, u'é') << QString(40, u'é') + "…";
+        QTest::newRow("accent au bord") << QString(39, 'x') + "éé" << QString(39, 'x') + "é…";
+    }
+
+    void abreger()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        QCOMPARE(QString::fromStdString(Abreger(texte.toStdString())), attendu);
+    }
+
+    void visuels_data()
+    {
+        // The screens' visuals as Xvfb and desktops offer them: id, depth, class.
+        QTest::addColumn<QList<int>>("visuels");
+        QTest::addColumn<long>("attendu");
+        const int Pseudo = 3, Vraie = 4, Directe = 5;
+        QTest::newRow("24 bits") << QList<int>{0x21, 24, Vraie, 0x22, 24, Directe} << 0L;
+        QTest::newRow("16 bits") << QList<int>{0x21, 16, Vraie} << 0L;
+        QTest::newRow("8 bits seuls")
+            << QList<int>{0x21, 8, Pseudo, 0x24, 8, Vraie, 0x25, 8, Directe} << -1L;
+        QTest::newRow("8 bits et 24 bits")
+            << QList<int>{0x21, 8, Pseudo, 0x30, 24, Directe, 0x31, 24, Vraie} << 0x31L;
+        QTest::newRow("8 bits et 32 bits") << QList<int>{0x21, 8, Pseudo, 0x40, 32, Vraie} << 0x40L;
+        QTest::newRow("8 bits, 32 et 24 bits")
+            << QList<int>{0x21, 8, Pseudo, 0x40, 32, Vraie, 0x31, 24, Vraie} << 0x31L;
+    }
+
+    void visuels()
+    {
+        // The first visual is the root window's.
+        QFETCH(QList<int>, visuels);
+        QFETCH(long, attendu);
+        EcranX ecran;
+        ecran.ouvert = true;
+        for (qsizetype i = 0; i + 2 < visuels.size(); i += 3)
+            ecran.visuels.push_back(Visuel{unsigned(visuels[i]), visuels[i + 1], visuels[i + 2]});
+        ecran.racine = ecran.visuels.front();
+        QCOMPARE(VisuelAChoisir(ecran), attendu);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace korvane {
 
@@ -105,10 +107,12 @@ Bus EssayerPrise(int famille, const sockaddr* adresse, socklen_t longueur, int d
     if (prise < 0)
         return Bus::Absent;
     Bus verdict = Bus::Absent;
-    if (connect(prise, adresse, longueur) == 0 || errno == EINPROGRESS || errno == EAGAIN) {
+    const bool faite = connect(prise, adresse, longueur) == 0;
+    if (faite || errno == EINPROGRESS || errno == EAGAIN) {
         // A full queue of waiting connections (EAGAIN) is a bus that no
-        // longer accepts them: the bus library would wait on it.
-        int erreur = errno == EAGAIN ? EAGAIN : 0;
+        // longer accepts them: the bus library would wait on it. (errno says
+        // nothing of a connection made at once.)
+        int erreur = !faite && errno == EAGAIN ? EAGAIN : 0;
         socklen_t taille = sizeof erreur;
         if (erreur == 0 && !Attendre(prise, POLLOUT, delaiMs))
             erreur = ETIMEDOUT;
@@ -185,7 +189,223 @@ std::string BusDuRepertoire()
 // none to launch.
 constexpr const char* PasDeBus = "disabled:";
 
+// The length, in characters, an echoed value is cut to.
+constexpr std::size_t LongueurLisible = 40;
+
+// The X and D-Bus client libraries, already loaded by the toolkit's own:
+// reached through the dynamic loader, the game is linked to neither.
+void* Bibliotheque(const char* nom)
+{
+    void* bibliotheque = dlopen(nom, RTLD_LAZY | RTLD_NOLOAD);
+    return bibliotheque ? bibliotheque : dlopen(nom, RTLD_LAZY);
+}
+
+template <typename Fonction> bool Trouver(void* bibliotheque, const char* nom, Fonction& fonction)
+{
+    fonction = reinterpret_cast<Fonction>(bibliotheque ? dlsym(bibliotheque, nom) : nullptr);
+    return fonction != nullptr;
+}
+
+// What the accessibility bus's launcher says on the session bus.
+enum class Lanceur { Absent, Muet, Adresse };
+
+// Asks the launcher registered on the session bus (at its addresses, which
+// answer) for the accessibility bus's address, waiting at most delaiMs. A
+// launcher that is not there is not started for it.
+Lanceur DemanderBusAccessibilite(const std::string& session, int delaiMs, std::string& adresse)
+{
+    struct Erreur {
+        const char* nom;
+        const char* message;
+        unsigned bits;
+        void* reserve;
+    };
+    void* dbus = Bibliotheque("libdbus-1.so.3");
+    void (*initialiser)(Erreur*);
+    void (*liberer)(Erreur*);
+    void* (*ouvrir)(const char*, Erreur*);
+    int (*inscrire)(void*, Erreur*);
+    void (*fermer)(void*);
+    void (*lacher)(void*);
+    void* (*appel)(const char*, const char*, const char*, const char*);
+    void (*demarrer)(void*, unsigned);
+    void* (*envoyer)(void*, void*, int, Erreur*);
+    void (*lacherMessage)(void*);
+    unsigned (*lire)(void*, Erreur*, int, ...);
+    if (!Trouver(dbus, "dbus_error_init", initialiser) ||
+        !Trouver(dbus, "dbus_error_free", liberer) ||
+        !Trouver(dbus, "dbus_connection_open_private", ouvrir) ||
+        !Trouver(dbus, "dbus_bus_register", inscrire) ||
+        !Trouver(dbus, "dbus_connection_close", fermer) ||
+        !Trouver(dbus, "dbus_connection_unref", lacher) ||
+        !Trouver(dbus, "dbus_message_new_method_call", appel) ||
+        !Trouver(dbus, "dbus_message_set_auto_start", demarrer) ||
+        !Trouver(dbus, "dbus_connection_send_with_reply_and_block", envoyer) ||
+        !Trouver(dbus, "dbus_message_unref", lacherMessage) ||
+        !Trouver(dbus, "dbus_message_get_args", lire))
+        return Lanceur::Absent;
+
+    Erreur erreur;
+    initialiser(&erreur);
+    Lanceur verdict = Lanceur::Absent;
+    void* connexion = ouvrir(session.c_str(), &erreur);
+    if (connexion && inscrire(connexion, &erreur)) {
+        void* message = appel("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+        if (message) {
+            demarrer(message, 0);
+            void* reponse = envoyer(connexion, message, delaiMs, &erreur);
+            const char* texte = nullptr;
+            if (reponse && lire(reponse, &erreur, int('s'), &texte, 0) && texte) {
+                adresse = texte;
+                verdict = Lanceur::Adresse;
+            } else if (erreur.nom &&
+                       std::strcmp(erreur.nom, "org.freedesktop.DBus.Error.NoReply") == 0) {
+                verdict = Lanceur::Muet;
+            }
+            if (reponse)
+                lacherMessage(reponse);
+            lacherMessage(message);
+        }
+    }
+    if (connexion) {
+        fermer(connexion);
+        lacher(connexion);
+    }
+    liberer(&erreur);
+    return verdict;
+}
+
+// Whether the accessibility bus the toolkit would connect to, or its
+// launcher, takes the connection and says nothing. sessionOuverte: the
+// toolkit's session bus will connect (at `session`, which answered, when
+// sessionRepond).
+bool AccessibiliteMuette(const EcranX* ecran, bool sessionOuverte, bool sessionRepond,
+                         const std::string& session)
+{
+    std::vector<std::string> adresses;
+    const char* fixee = std::getenv("AT_SPI_BUS_ADDRESS");
+    if (fixee && *fixee) {
+        // Set by hand, it is the only one the toolkit tries.
+        adresses.push_back(fixee);
+    } else if (sessionOuverte) {
+        if (ecran && !ecran->busAccessibilite.empty())
+            adresses.push_back(ecran->busAccessibilite);
+        if (sessionRepond) {
+            std::string adresse;
+            switch (DemanderBusAccessibilite(session, DelaiDuBus, adresse)) {
+            case Lanceur::Muet: return true;
+            case Lanceur::Adresse: adresses.push_back(adresse); break;
+            case Lanceur::Absent: break;
+            }
+        }
+    }
+    for (const std::string& adresse : adresses)
+        if (EssayerBus(adresse, DelaiDuBus) == Bus::Muet)
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::string Abreger(std::string_view texte)
+{
+    // Counted in characters: a UTF-8 sequence is never cut.
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if ((static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80)
+            continue;
+        if (caracteres++ == LongueurLisible)
+            return std::string(texte.substr(0, i)) + "…";
+    }
+    return std::string(texte);
+}
+
+EcranX LireEcranX(const std::string& affichage)
+{
+    EcranX ecran;
+    void* xcb = Bibliotheque("libxcb.so.1");
+#define KORVANE_XCB(nom)                                                                           \
+    decltype(&nom) f_##nom;                                                                        \
+    if (!Trouver(xcb, #nom, f_##nom))                                                              \
+        return ecran;
+    KORVANE_XCB(xcb_connect)
+    KORVANE_XCB(xcb_connection_has_error)
+    KORVANE_XCB(xcb_disconnect)
+    KORVANE_XCB(xcb_get_setup)
+    KORVANE_XCB(xcb_setup_roots_iterator)
+    KORVANE_XCB(xcb_screen_next)
+    KORVANE_XCB(xcb_screen_allowed_depths_iterator)
+    KORVANE_XCB(xcb_depth_next)
+    KORVANE_XCB(xcb_depth_visuals_iterator)
+    KORVANE_XCB(xcb_visualtype_next)
+    KORVANE_XCB(xcb_intern_atom)
+    KORVANE_XCB(xcb_intern_atom_reply)
+    KORVANE_XCB(xcb_get_property)
+    KORVANE_XCB(xcb_get_property_reply)
+    KORVANE_XCB(xcb_get_property_value)
+    KORVANE_XCB(xcb_get_property_value_length)
+#undef KORVANE_XCB
+
+    int numero = 0;
+    xcb_connection_t* connexion =
+        f_xcb_connect(affichage.empty() ? nullptr : affichage.c_str(), &numero);
+    if (f_xcb_connection_has_error(connexion)) {
+        f_xcb_disconnect(connexion);
+        return ecran;
+    }
+    xcb_screen_iterator_t racines = f_xcb_setup_roots_iterator(f_xcb_get_setup(connexion));
+    for (int i = 0; i < numero && racines.rem > 0; ++i)
+        f_xcb_screen_next(&racines);
+    if (racines.rem > 0) {
+        ecran.ouvert = true;
+        const xcb_screen_t* racine = racines.data;
+        for (auto profondeurs = f_xcb_screen_allowed_depths_iterator(racine); profondeurs.rem;
+             f_xcb_depth_next(&profondeurs)) {
+            for (auto v = f_xcb_depth_visuals_iterator(profondeurs.data); v.rem;
+                 f_xcb_visualtype_next(&v)) {
+                const Visuel visuel{v.data->visual_id, profondeurs.data->depth, v.data->_class};
+                ecran.visuels.push_back(visuel);
+                if (visuel.id == racine->root_visual)
+                    ecran.racine = visuel;
+            }
+        }
+        // The accessibility bus's launcher writes its address there.
+        const char nom[] = "AT_SPI_BUS";
+        xcb_intern_atom_reply_t* atome = f_xcb_intern_atom_reply(
+            connexion, f_xcb_intern_atom(connexion, 1, sizeof nom - 1, nom), nullptr);
+        if (atome && atome->atom != XCB_ATOM_NONE) {
+            xcb_get_property_reply_t* propriete =
+                f_xcb_get_property_reply(connexion,
+                                         f_xcb_get_property(connexion, 0, racine->root, atome->atom,
+                                                            XCB_ATOM_STRING, 0, 1024),
+                                         nullptr);
+            if (propriete && propriete->format == 8)
+                ecran.busAccessibilite.assign(
+                    static_cast<const char*>(f_xcb_get_property_value(propriete)),
+                    std::size_t(f_xcb_get_property_value_length(propriete)));
+            std::free(propriete);
+        }
+        std::free(atome);
+    }
+    f_xcb_disconnect(connexion);
+    return ecran;
+}
+
+long VisuelAChoisir(const EcranX& ecran)
+{
+    if (ecran.racine.profondeur >= 15)
+        return 0;
+    long choisi = -1;
+    for (const Visuel& v : ecran.visuels) {
+        if (v.classe != XCB_VISUAL_CLASS_TRUE_COLOR)
+            continue;
+        if (v.profondeur == 24)
+            return v.id;
+        if (v.profondeur == 32 && choisi < 0)
+            choisi = v.id;
+    }
+    return choisi;
+}
 
 std::string RefusDEchelle(const std::string& variable, const std::string& valeur)
 {
@@ -209,7 +429,7 @@ std::string RefusDEchelle(const std::string& variable, const std::string& valeur
     }
     if (valable)
         return {};
-    return "korvane: " + variable + " ignorée («" + valeur + "»): il faut " + attendu +
+    return "korvane: " + variable + " ignorée («" + Abreger(valeur) + "»): il faut " + attendu +
            "; le jeu prend l'échelle du bureau.";
 }
 
@@ -258,7 +478,7 @@ Bus EssayerBus(const std::string& adresses, int delaiMs)
     return inconnue ? Bus::Inconnu : Bus::Absent;
 }
 
-void PreparerEnvironnement()
+void PreparerEnvironnement(const EcranX* ecran)
 {
     for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
         const char* valeur = std::getenv(variable);
@@ -273,20 +493,35 @@ void PreparerEnvironnement()
 
     const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     std::string adresses = session ? session : "";
+    Bus etat = Bus::Absent;
     if (adresses.empty()) {
         const std::string chemin = BusDuRepertoire();
         if (chemin.empty()) {
             // No bus: the bus library would launch one, which would outlive
             // the game and write its address in the user's home.
             setenv("DBUS_SESSION_BUS_ADDRESS", PasDeBus, 1);
-            return;
+        } else {
+            adresses = "unix:path=" + chemin;
         }
-        adresses = "unix:path=" + chemin;
     }
-    if (EssayerBus(adresses, DelaiDuBus) == Bus::Muet) {
+    if (!adresses.empty())
+        etat = EssayerBus(adresses, DelaiDuBus);
+    if (etat == Bus::Muet) {
         std::fprintf(stderr, "korvane: le bus de session D-Bus ne répond pas; le jeu se passe du "
                              "lecteur d'écran.\n");
         setenv("DBUS_SESSION_BUS_ADDRESS", PasDeBus, 1);
+        return;
+    }
+    // ("disabled:" and the like, which the bus library may know, are of a kind
+    // EssayerBus cannot try: such a session bus may connect.)
+    const bool sessionOuverte =
+        etat == Bus::Repond || (etat == Bus::Inconnu && adresses != PasDeBus);
+    if (AccessibiliteMuette(ecran, sessionOuverte, etat == Bus::Repond, adresses)) {
+        std::fprintf(stderr, "korvane: le bus d'accessibilité ne répond pas; le jeu se passe du "
+                             "lecteur d'écran.\n");
+        // Set by hand, the address is the only one the toolkit tries: this one
+        // fails at once.
+        setenv("AT_SPI_BUS_ADDRESS", PasDeBus, 1);
     }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -17,7 +19,35 @@ namespace korvane {
 //   it is set aside, with one line on standard error.
 //   With no session bus at all, none is launched: the game would leave a bus
 //   daemon running behind it, and a screen reader always brings its own bus.
-void PreparerEnvironnement();
+// - So is an accessibility bus (the screen reader's) that does not answer,
+//   wherever the toolkit would find it: AT_SPI_BUS_ADDRESS, the launcher on
+//   the session bus (org.a11y.Bus), the X screen's root window. The game then
+//   starts without the screen reader's bridge, with one line on standard error.
+struct EcranX;
+void PreparerEnvironnement(const EcranX* ecran);
+
+// A text the player or the desktop gave, cut to a length a message can show.
+std::string Abreger(std::string_view texte);
+
+// What the start-up reads of an X screen before the toolkit opens it.
+struct Visuel {
+    unsigned id = 0;
+    int profondeur = 0;
+    int classe = 0; // as X numbers them: 4 is TrueColor
+};
+struct EcranX {
+    bool ouvert = false;          // the server answered
+    std::string busAccessibilite; // the address on its root window (AT_SPI_BUS)
+    Visuel racine;                // the root window's visual
+    std::vector<Visuel> visuels;  // every visual of the screen
+};
+// The X screen of a display name ("" for DISPLAY's), read as the toolkit would.
+EcranX LireEcranX(const std::string& affichage);
+
+// The visual the game asks the toolkit for on an X screen: 0 when the root
+// window's will do (the toolkit draws at 15 bits per pixel and more), else a
+// 24-bit TrueColor one; -1 when the screen has none the toolkit can draw on.
+long VisuelAChoisir(const EcranX& ecran);
 
 // What PreparerEnvironnement checks, for the tests.
 

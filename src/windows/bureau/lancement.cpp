@@ -9,8 +9,17 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -44,11 +53,35 @@ const char* const OptionsQtAvecValeur[] = {"platform",        "platformpluginpat
                                            "visual"};
 const char* const OptionsQtSeules[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 
+// Why standard output could not be written, in French.
+const char* ErreurDEcriture(int erreur)
+{
+    switch (erreur) {
+    case ENOSPC: return ": plus de place sur le périphérique";
+    case EBADF: return ": la sortie est fermée";
+    case EPIPE: return ": plus personne ne lit la sortie";
+    case EIO: return ": erreur d'entrée-sortie";
+    default: return "";
+    }
+}
+
 [[noreturn]] void Terminer(int code, const QString& texte)
 {
-    std::fputs(texte.toUtf8().constData(), code == 0 ? stdout : stderr);
+    FILE* sortie = code == 0 ? stdout : stderr;
+    // A text that did not reach standard output (a full disk, a closed
+    // output) fails the command, as it does a GNU tool's.
+    errno = 0;
+    if ((std::fputs(texte.toUtf8().constData(), sortie) < 0 || std::fflush(sortie) != 0 ||
+         std::ferror(sortie)) &&
+        sortie == stdout) {
+        std::fprintf(stderr, "korvane: erreur d'écriture sur la sortie standard%s\n",
+                     ErreurDEcriture(errno));
+        std::_Exit(1);
+    }
     std::exit(code);
 }
+
+QString Court(const QString& texte) { return QString::fromStdString(Abreger(texte.toStdString())); }
 
 [[noreturn]] void Refuser(const QString& raison)
 {
@@ -87,12 +120,12 @@ void LireLigneDeCommande(QCommandLineParser& lecteur, const QStringList& argumen
     if (!lecteur.parse(arguments)) {
         const QStringList inconnues = lecteur.unknownOptionNames();
         if (!inconnues.isEmpty())
-            Refuser("option inconnue «" + Saisie(arguments, inconnues.first()) + "»");
+            Refuser("option inconnue «" + Court(Saisie(arguments, inconnues.first())) + "»");
         // Qt's parser says in English which option lacks its value or has one too many.
-        const QString nom = QRegularExpression("'([^']*)'")
-                                .match(lecteur.errorText())
-                                .captured(1)
-                                .section('=', 0, 0);
+        const QString nom = Court(QRegularExpression("'([^']*)'")
+                                      .match(lecteur.errorText())
+                                      .captured(1)
+                                      .section('=', 0, 0));
         if (lecteur.errorText().startsWith("Missing value"))
             Refuser("l'option «" + nom + "» attend une valeur");
         Refuser("l'option «" + nom + "» ne prend pas de valeur");
@@ -102,7 +135,7 @@ void LireLigneDeCommande(QCommandLineParser& lecteur, const QStringList& argumen
     if (lecteur.isSet(version))
         Terminer(0, "korvane " KORVANE_VERSION "\n");
     if (!lecteur.positionalArguments().isEmpty())
-        Refuser("argument inattendu «" + lecteur.positionalArguments().first() + "»");
+        Refuser("argument inattendu «" + Court(lecteur.positionalArguments().first()) + "»");
 }
 
 // What the player asked Qt for ("xcb", "wayland;xcb"...), empty for its default,
@@ -112,8 +145,8 @@ QString origineDemande;
 // The X display given by -display, which Qt prefers to DISPLAY.
 QString ecranDemande;
 
-// Why no screen could be opened: one reason for each platform tried.
-QString PasDEcran()
+// The platforms Qt tries, in order.
+QStringList Plateformes()
 {
     QStringList plateformes;
     for (const QString& p : plateformeDemandee.split(';', Qt::SkipEmptyParts))
@@ -124,17 +157,23 @@ QString PasDEcran()
             plateformes.append("wayland");
         plateformes.append("xcb");
     }
+    return plateformes;
+}
+
+// Why no screen could be opened: one reason for each platform tried.
+QString PasDEcran()
+{
     QStringList raisons;
-    for (const QString& p : plateformes) {
+    for (const QString& p : Plateformes()) {
         QString raison;
         if (p == "xcb") {
             const QString x = qEnvironmentVariable("DISPLAY");
             if (!ecranDemande.isEmpty())
-                raison = "aucun serveur X ne répond à -display «" + ecranDemande + "»";
+                raison = "aucun serveur X ne répond à -display «" + Court(ecranDemande) + "»";
             else if (x.isEmpty())
                 raison = "la variable DISPLAY n'est pas définie";
             else
-                raison = "aucun serveur X ne répond à DISPLAY=«" + x + "»";
+                raison = "aucun serveur X ne répond à DISPLAY=«" + Court(x) + "»";
         } else if (p.startsWith("wayland")) {
             const QString w = qEnvironmentVariable("WAYLAND_DISPLAY");
             if (qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
@@ -142,9 +181,9 @@ QString PasDEcran()
             else if (w.isEmpty())
                 raison = "aucun compositeur Wayland ne répond: WAYLAND_DISPLAY n'est pas définie";
             else
-                raison = "aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«" + w + "»";
+                raison = "aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«" + Court(w) + "»";
         } else {
-            raison = "la plateforme Qt «" + p + "» ne s'ouvre pas";
+            raison = "la plateforme Qt «" + Court(p) + "» ne s'ouvre pas";
         }
         if (!raisons.contains(raison))
             raisons.append(raison);
@@ -187,10 +226,71 @@ void RetenirMessage(QtMsgType type, const QMessageLogContext& contexte, const QS
     gestionnairePrecedent(type, contexte, texte);
 }
 
+// The command line the application is given: the player's, and the X visual
+// the game asks for; kept for the application's whole life.
+int argcQt = 0;
+std::vector<char*> argvQt;
+QByteArray visuelQt;
+
+// Memory or threads too short to go on: one line, not an abort.
+[[noreturn]] void FinSansRessources()
+{
+    try {
+        if (std::exception_ptr erreur = std::current_exception())
+            std::rethrow_exception(erreur);
+    } catch (const std::bad_alloc&) {
+        std::fputs("korvane: mémoire insuffisante; le jeu s'arrête.\n", stderr);
+        std::_Exit(1);
+    } catch (const std::system_error& erreur) {
+        if (erreur.code() == std::errc::resource_unavailable_try_again) {
+            std::fputs("korvane: ressources du système insuffisantes; le jeu s'arrête.\n", stderr);
+            std::_Exit(1);
+        }
+    } catch (...) {
+    }
+    std::abort();
+}
+
+// Qt's threads beside the main one: the X event reader and the D-Bus
+// connections'. With fewer, its windows would never show (their events would
+// never be read);
+// the game's own workers do their work on the main thread when they cannot
+// be had.
+constexpr int FilsDeQt = 2;
+
+// Whether the system lets the process have that many more threads at once
+// (a limit of processes, or of memory for their stacks).
+bool FilsPossibles(int nombre)
+{
+    std::mutex verrou;
+    std::condition_variable signal;
+    bool fini = false;
+    std::vector<std::thread> fils;
+    bool possibles = true;
+    try {
+        for (int i = 0; i < nombre; ++i)
+            fils.emplace_back([&] {
+                std::unique_lock attente(verrou);
+                signal.wait(attente, [&] { return fini; });
+            });
+    } catch (const std::system_error&) {
+        possibles = false;
+    }
+    {
+        const std::lock_guard garde(verrou);
+        fini = true;
+    }
+    signal.notify_all();
+    for (std::thread& f : fils)
+        f.join();
+    return possibles;
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
 {
+    std::set_terminate(FinSansRessources);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -199,15 +299,43 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
     ecranDemande = lecteur.value("display");
     if (lecteur.isSet("platform")) {
         plateformeDemandee = lecteur.value("platform");
-        origineDemande = " (-platform «" + plateformeDemandee + "»)";
+        origineDemande = " (-platform «" + Court(plateformeDemandee) + "»)";
     } else if (!qEnvironmentVariable("QT_QPA_PLATFORM").isEmpty()) {
         plateformeDemandee = qEnvironmentVariable("QT_QPA_PLATFORM");
-        origineDemande = " (QT_QPA_PLATFORM=«" + plateformeDemandee + "»)";
+        origineDemande = " (QT_QPA_PLATFORM=«" + Court(plateformeDemandee) + "»)";
     }
 
-    PreparerEnvironnement();
+    if (!FilsPossibles(FilsDeQt))
+        Terminer(1, "korvane: le système ne laisse pas au jeu les fils d'exécution dont il a "
+                    "besoin (limite de processus ou de mémoire); le jeu s'arrête.\n");
+
+    argvQt.assign(argv, argv + argc);
+    // Where Qt opens an X screen, the game reads it first: Qt cannot draw on a
+    // visual of fewer than 15 bits (every window would stay black), and the
+    // screen may name an accessibility bus.
+    EcranX ecran;
+    const bool x11 = Plateformes().first() == "xcb";
+    if (x11)
+        ecran = LireEcranX(ecranDemande.toStdString());
+    if (x11 && ecran.ouvert && !lecteur.isSet("visual")) {
+        const long visuel = VisuelAChoisir(ecran);
+        if (visuel < 0)
+            Terminer(1, QString("korvane: l'écran X n'a que %1 bits de couleur par point, et aucun "
+                                "affichage en 24 bits; le jeu demande un écran en millions de "
+                                "couleurs.\n")
+                            .arg(ecran.racine.profondeur));
+        if (visuel > 0) {
+            visuelQt = "0x" + QByteArray::number(qulonglong(visuel), 16);
+            argvQt.push_back(const_cast<char*>("-visual"));
+            argvQt.push_back(visuelQt.data());
+        }
+    }
+    argcQt = int(argvQt.size());
+    argvQt.push_back(nullptr);
+
+    PreparerEnvironnement(x11 && ecran.ouvert ? &ecran : nullptr);
     gestionnairePrecedent = qInstallMessageHandler(RetenirMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argcQt, argvQt.data());
     RendreMessages();
     return application;
 }

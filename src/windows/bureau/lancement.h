@@ -13,7 +13,10 @@ namespace korvane {
 // or an argument ends it with a French line on standard error (2); so does a
 // screen that cannot be opened, with a French line saying which variable is
 // missing or wrong (1). Qt's own options (-platform, -display, -style...) are
-// taken by the application as usual. argc must outlive the application.
+// taken by the application as usual. argv must outlive the application.
+// On an X screen of too few colours for Qt the game asks it for a 24-bit
+// visual, or ends with a French line when there is none (1). Memory or threads
+// too short to go on end it with a French line too (1), never an abort.
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv);
 
 } // namespace korvane

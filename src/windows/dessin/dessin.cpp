@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <system_error>
 
 namespace korvane {
 
@@ -103,8 +104,13 @@ void Dessin::RendreEnAvance(qreal ratio)
 {
     if (!rendu_.isNull() || enAvance_.valid())
         return;
-    enAvance_ = std::async(std::launch::async, RendreFichier, fichier_,
-                           taille_ == Taille::Etiree ? size() : QSize(), ratio);
+    try {
+        enAvance_ = std::async(std::launch::async, RendreFichier, fichier_,
+                               taille_ == Taille::Etiree ? size() : QSize(), ratio);
+    } catch (const std::system_error&) {
+        // No thread to be had (too many of them, or too little memory): the
+        // picture is rendered at its first paint, on the main thread.
+    }
 }
 
 void Dessin::Liberer()
