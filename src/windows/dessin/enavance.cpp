@@ -12,13 +12,6 @@
 
 namespace korvane {
 
-void PreparerDessin(QWidget& fenetre)
-{
-    // The pixels the window is drawn into, shared with the X server.
-    fenetre.backingStore()->resize(fenetre.size());
-    RendreDessinsEnAvance(fenetre);
-}
-
 void ToucherPixels(QWidget& fenetre)
 {
     QBackingStore* pixels = fenetre.backingStore();

@@ -9,10 +9,6 @@ class QWidget;
 
 namespace korvane {
 
-// Readies a window built ahead, hidden, for its first paint: the pixels it
-// is drawn into, its pictures rendered on worker threads.
-void PreparerDessin(QWidget& fenetre);
-
 // Paints a window built ahead once, off screen, all but its pictures: the
 // style's drawings of its controls and the glyphs of their captions are
 // cached for its first paint on screen.

@@ -12,9 +12,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QLayout>
-#include <QMoveEvent>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -51,26 +48,6 @@ void Centrer(QWidget& fenetre)
                                                   : libre.y());
 }
 
-// Sends a hidden window and its controls the move and resize events that Qt
-// would otherwise send them at the window's first showing, between a click
-// and the window on screen (the menu bar lays out its titles then).
-void EnvoyerDeplacementsEnAttente(QWidget& fenetre)
-{
-    if (fenetre.testAttribute(Qt::WA_PendingMoveEvent)) {
-        QMoveEvent deplacement(fenetre.pos(), fenetre.pos());
-        QCoreApplication::sendEvent(&fenetre, &deplacement);
-        fenetre.setAttribute(Qt::WA_PendingMoveEvent, false);
-    }
-    if (fenetre.testAttribute(Qt::WA_PendingResizeEvent)) {
-        QResizeEvent taille(fenetre.size(), QSize());
-        QCoreApplication::sendEvent(&fenetre, &taille);
-        fenetre.setAttribute(Qt::WA_PendingResizeEvent, false);
-    }
-    for (QObject* enfant : fenetre.children())
-        if (auto* controle = qobject_cast<QWidget*>(enfant); controle && !controle->isWindow())
-            EnvoyerDeplacementsEnAttente(*controle);
-}
-
 // Runs the actions from the i-th on, one per turn of the event loop.
 void Enchainer(QObject* contexte, std::shared_ptr<const std::vector<std::function<void()>>> actions,
                std::size_t i)
@@ -95,27 +72,11 @@ template <class Base> void Fenetre<Base>::Charger()
 
 template <class Base> void Fenetre<Base>::Preparer()
 {
-    // On X11 the native window is made where loading would put it now:
-    // loaded at its first use on the same screen, it does not move then, and
-    // the X server has no move to report between the click and the window
-    // drawn (Qt answers each such report by asking the server four times
-    // where the window and its frame are, waiting each time). A Wayland
-    // compositor places the windows itself.
-    if (!chargee_ && centree_ && SurX11())
-        Centrer(*this);
     // create(), not winId(): winId() would make every other child of the
     // parent window a native window of its own.
     this->create();
     this->ensurePolished();
-    if (QLayout* disposition = this->layout())
-        disposition->activate();
-    EnvoyerDeplacementsEnAttente(*this);
-    // A window built ahead has its pixels made too; one loaded already is
-    // about to show, and makes them at its first paint, once mapped.
-    if (chargee_)
-        RendreDessinsEnAvance(*this);
-    else
-        PreparerDessin(*this);
+    RendreDessinsEnAvance(*this);
 }
 
 template <class Base> int Fenetre<Base>::MontrerModal()

@@ -35,8 +35,8 @@ public:
     void Charger();
 
     // Does ahead of time, hidden, what the first showing would do between a
-    // click and the window on screen: the native window (on X11 where loading
-    // will put it), the style, the layout, the pictures rendered on workers.
+    // click and the window on screen: the native window, the style, the
+    // pictures rendered on workers.
     void Preparer();
 
     // Loads the window if need be and shows it modally: returns once it has
