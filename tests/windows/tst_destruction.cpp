@@ -5,7 +5,8 @@
 // windowclose, from its own connection): the window comes back, with a new
 // native window, where it was, and the game goes on: the question still
 // waits for its answer, the introduction for its button, the picture for its
-// click. Never an invisible modal window holding the input. Needs a real X
+// click. Never an invisible modal window holding the input. The same when it
+// unmaps one, moves one off the screen or resizes one. Needs a real X
 // server: run by tst_destruction_x11 and tst_destruction_openbox.
 
 #include "windows/fenetres/bouton.h"
@@ -19,11 +20,47 @@
 #include "question.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 using namespace korvane;
 using namespace korvane::test;
+
+namespace {
+
+// What another X client does to a window, from its own connection.
+bool Xdotool(const QStringList& arguments)
+{
+    return QProcess::execute("xdotool", arguments) == 0;
+}
+
+// The size of an X window as the X server has it now, in its pixels.
+QSize TailleSurLeServeur(WId id)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"getwindowgeometry", QString::number(id)});
+    if (!xdotool.waitForFinished(5000) || xdotool.exitCode() != 0)
+        return {};
+    const QRegularExpressionMatch m = QRegularExpression(R"(Geometry: (\d+)x(\d+))")
+                                          .match(QString::fromLatin1(xdotool.readAllStandardOutput()));
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+// Answers the window up: its first button if it shows one, else its second
+// (a question), else a click on it (a picture).
+void Repondre(QWidget* modale)
+{
+    if (auto* reponse = modale->findChild<Bouton*>("Commande1"); reponse && reponse->isVisible())
+        Cliquer(reponse);
+    else if (auto* autre = modale->findChild<Bouton*>("Commande2"); autre && autre->isVisible())
+        Cliquer(autre);
+    else
+        Cliquer(modale);
+}
+
+} // namespace
 
 class TestDestruction : public QObject {
     Q_OBJECT
@@ -104,6 +141,160 @@ private slots:
         pilote << [](QWidget* modale) {
             QCOMPARE(modale->windowTitle(), QString("Porte 1"));
             Cliquer(modale->findChild<Bouton*>("Commande2"));
+        };
+        Cliquer(carte.Commande(1));
+        QVERIFY(pilote.fini());
+    }
+
+    // Another client unmaps the question or a picture (xdotool windowunmap):
+    // the game's window still waits for its answer, so it comes back on
+    // screen, with the same title (on a new native window, maybe), and the
+    // scene goes on.
+    void fenetreCachee_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("question") << "Frm2";
+        QTest::newRow("image") << "Objets";
+    }
+
+    void fenetreCachee()
+    {
+        QFETCH(QString, fenetre);
+        EcranDeTest ecran;
+        QString titre;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->objectName(), fenetre);
+            QVERIFY(QTest::qWaitForWindowExposed(modale));
+            titre = modale->windowTitle();
+            QVERIFY(Xdotool({"windowunmap", QString::number(modale->internalWinId())}));
+            // Gone from the screen, as the game hears...
+            QTRY_VERIFY_WITH_TIMEOUT(!modale->windowHandle()->isExposed(), 4000);
+            // ...and back.
+            QTRY_VERIFY_WITH_TIMEOUT(modale->isVisible() && modale->windowHandle() &&
+                                         modale->windowHandle()->isExposed(),
+                                     4000);
+        };
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->objectName(), fenetre);
+            QCOMPARE(modale->windowTitle(), titre);
+            QVERIFY(modale->isVisible());
+            QVERIFY(modale->windowHandle()->isExposed());
+            QCOMPARE(QApplication::activeModalWidget(), modale);
+            Repondre(modale);
+        };
+        if (fenetre == "Frm2") {
+            PoserQuestion("Porte 1", "Une porte.", "Vous entrez", "Vous continuez");
+            QCOMPARE(Reponse, std::int16_t(1));
+        } else {
+            ecran.MontrerImage(Image::Objets);
+        }
+        QVERIFY(pilote.fini());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(pilote.vues.size(), 2);
+    }
+
+    // Another client moves the question (xdotool windowmove) and the player
+    // answers it: the next question of the scene, in the same window, is on
+    // the screen, where the player can read and answer it; a question moved
+    // to a place on the screen comes back exactly there, and the map, not
+    // moved, stays where it was.
+    void questionDeplacee_data()
+    {
+        QTest::addColumn<QPoint>("vers");
+        QTest::addColumn<bool>("dehors");
+        QTest::newRow("above the screen") << QPoint(0, -3000) << true;
+        QTest::newRow("above and to the left") << QPoint(-3000, -3000) << true;
+        QTest::newRow("below and to the right") << QPoint(3000, 3000) << true;
+        QTest::newRow("elsewhere on the screen") << QPoint(40, 50) << false;
+    }
+
+    void questionDeplacee()
+    {
+        QFETCH(QPoint, vers);
+        QFETCH(bool, dehors);
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect ecranEntier = QGuiApplication::primaryScreen()->geometry();
+        const QRect carteAvant = carte.geometry();
+        QRect deplacee;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+            QVERIFY(QTest::qWaitForWindowExposed(modale));
+            const QRect avant = modale->geometry();
+            QVERIFY(Xdotool({"windowmove", QString::number(modale->internalWinId()),
+                             QString::number(vers.x()), QString::number(vers.y())}));
+            QTRY_VERIFY_WITH_TIMEOUT(modale->geometry() != avant, 4000);
+            if (dehors)
+                QVERIFY(!ecranEntier.contains(modale->frameGeometry()));
+            deplacee = modale->geometry();
+            Cliquer(Controle<Bouton>(modale, "Commande1")); // «Vous entrez»
+        };
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
+            QVERIFY(QTest::qWaitForWindowExposed(modale));
+            QVERIFY2(ecranEntier.contains(modale->frameGeometry()),
+                     qPrintable(QString("the question's frame %1,%2 %3x%4 off the screen")
+                                    .arg(modale->frameGeometry().x())
+                                    .arg(modale->frameGeometry().y())
+                                    .arg(modale->frameGeometry().width())
+                                    .arg(modale->frameGeometry().height())));
+            if (!dehors)
+                QCOMPARE(modale->geometry(), deplacee);
+            QCOMPARE(carte.geometry(), carteAvant);
+            Cliquer(Controle<Bouton>(modale, "Commande2")); // «Vous sortez de la pièce»
+        };
+        pilote << [&](QWidget* modale) { Cliquer(modale); }; // the madman
+        Cliquer(carte.Commande(1));
+        QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues.size(), 3);
+        QCOMPARE(carte.geometry(), carteAvant);
+    }
+
+    // Another client resizes the question or the map (xdotool windowsize):
+    // each takes its own size back, the X server's window too.
+    void fenetreRetaillee_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("question") << "Frm2";
+        QTest::newRow("carte") << "Carte";
+    }
+
+    void fenetreRetaillee()
+    {
+        QFETCH(QString, fenetre);
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        const auto retailler = [](QWidget* w) {
+            const QSize taille = w->size();
+            const QSize pixels = taille * w->devicePixelRatioF();
+            QVERIFY(Xdotool({"windowsize", QString::number(w->internalWinId()), "60", "40"}));
+            // (The X server's word first: without a window manager it has
+            // taken the new size at once, and only the game gives it back.)
+            QTRY_VERIFY2_WITH_TIMEOUT(TailleSurLeServeur(w->internalWinId()) == pixels &&
+                                          w->size() == taille,
+                                      qPrintable(QString("%1 is %2x%3, not %4x%5")
+                                                     .arg(w->objectName())
+                                                     .arg(w->width())
+                                                     .arg(w->height())
+                                                     .arg(taille.width())
+                                                     .arg(taille.height())),
+                                      4000);
+        };
+        if (fenetre == "Carte") {
+            retailler(&carte);
+            return;
+        }
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            QVERIFY(QTest::qWaitForWindowExposed(modale));
+            retailler(modale);
+            Cliquer(Controle<Bouton>(modale, "Commande2")); // «Vous continuez de marcher»
         };
         Cliquer(carte.Commande(1));
         QVERIFY(pilote.fini());
