@@ -9,7 +9,10 @@
 #include "windows/bureau/environnement.h"
 
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -17,7 +20,27 @@
 
 using namespace korvane;
 
-Q_DECLARE_METATYPE(korvane::Bus)
+namespace {
+
+// Runs the start-up's look at the environment, as the program does before
+// its application exists, and returns what it wrote on standard error.
+QString Preparer()
+{
+    std::fflush(stderr);
+    QTemporaryFile journal;
+    if (!journal.open())
+        qFatal("no temporary file");
+    const int avant = dup(STDERR_FILENO);
+    dup2(journal.handle(), STDERR_FILENO);
+    PreparerEnvironnement(nullptr);
+    std::fflush(stderr);
+    dup2(avant, STDERR_FILENO);
+    close(avant);
+    journal.seek(0);
+    return QString::fromUtf8(journal.readAll());
+}
+
+} // namespace
 
 class TestEnvironnement : public QObject {
     Q_OBJECT
@@ -52,47 +75,63 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QString, valeur);
         QFETCH(bool, refusee);
-        const QString refus =
-            QString::fromStdString(RefusDEchelle(variable.toStdString(), valeur.toStdString()));
-        QCOMPARE(!refus.isEmpty(), refusee);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // (no bus to try here)
+        qputenv(variable.toLocal8Bit(), valeur.toUtf8());
+        const QString dit = Preparer();
+        // Set aside, so that the toolkit takes the desktop's own scale.
+        QCOMPARE(!qEnvironmentVariableIsSet(variable.toLocal8Bit()), refusee);
         if (refusee) {
             // One French line that names the variable and its value.
-            QVERIFY(refus.startsWith("korvane: " + variable + " ignorée («" + valeur + "»): "));
-            QVERIFY(!refus.contains('\n'));
+            QVERIFY2(dit.startsWith("korvane: " + variable + " ignorée («" + valeur + "»): "),
+                     qPrintable(dit));
+            QCOMPARE(dit.count('\n'), 1);
+        } else {
+            QCOMPARE(dit, QString());
         }
+        qunsetenv(variable.toLocal8Bit());
     }
 
     void bus_data()
     {
         QTest::addColumn<QString>("adresses");
-        QTest::addColumn<Bus>("attendu");
-        QTest::newRow("personne n'écoute") << "unix:path=@absent" << Bus::Absent;
-        QTest::newRow("prend et se tait") << "unix:path=@muet" << Bus::Muet;
+        QTest::addColumn<bool>("muet");
+        QTest::newRow("personne n'écoute") << "unix:path=@absent" << false;
+        QTest::newRow("prend et se tait") << "unix:path=@muet" << true;
         QTest::newRow("la première qui prend décide")
-            << "unix:path=@absent;unix:path=@muet" << Bus::Muet;
-        QTest::newRow("échappée") << "unix:path=@muet%2c" << Bus::Absent;
-        QTest::newRow("lancement") << "autolaunch:" << Bus::Inconnu;
-        QTest::newRow("rien") << "disabled:" << Bus::Inconnu;
+            << "unix:path=@absent;unix:path=@muet" << true;
+        QTest::newRow("échappée") << "unix:path=@muet%2c" << false;
+        QTest::newRow("lancement") << "autolaunch:" << false;
+        QTest::newRow("rien") << "disabled:" << false;
     }
 
     void bus()
     {
         QFETCH(QString, adresses);
-        QFETCH(Bus, attendu);
+        QFETCH(bool, muet);
         QTemporaryDir dossier;
         QVERIFY(dossier.isValid());
         // A bus that takes connections (the system queues them) and never
         // reads a word, as a frozen daemon does.
-        const QByteArray muet = dossier.filePath("muet").toLocal8Bit();
+        const QByteArray chemin = dossier.filePath("muet").toLocal8Bit();
         const int prise = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un adresse{};
         adresse.sun_family = AF_UNIX;
-        qstrncpy(adresse.sun_path, muet.constData(), sizeof adresse.sun_path);
+        qstrncpy(adresse.sun_path, chemin.constData(), sizeof adresse.sun_path);
         QCOMPARE(bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
         QCOMPARE(listen(prise, 4), 0);
-        adresses.replace("@absent", dossier.filePath("absent")).replace("@muet", muet);
-        QCOMPARE(EssayerBus(adresses.toStdString(), 50), attendu);
+        adresses.replace("@absent", dossier.filePath("absent")).replace("@muet", chemin);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", adresses.toUtf8());
+        qputenv("AT_SPI_BUS_ADDRESS", "disabled:"); // (the accessibility bus is not tried here)
+        const QString dit = Preparer();
         close(prise);
+        // A bus that never answers is set aside, in one line: the game plays
+        // without the screen reader. Any other is left to the toolkit.
+        QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                 muet ? QString("disabled:") : adresses);
+        QCOMPARE(dit, muet ? QString("korvane: le bus de session D-Bus ne répond pas; le jeu se "
+                                     "passe du lecteur d'écran.\n")
+                           : QString());
+        qunsetenv("AT_SPI_BUS_ADDRESS");
     }
 
     void abreger_data()

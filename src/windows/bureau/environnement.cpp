@@ -23,6 +23,16 @@
 
 namespace korvane {
 
+// A bus, as the start-up finds it.
+enum class Bus {
+    Repond,  // a bus answered
+    Muet,    // a bus took the connection and has said nothing
+    Absent,  // nothing listens at any of its addresses
+    Inconnu, // an address of a kind the game cannot try: left to the toolkit
+};
+
+static Bus EssayerBus(const std::string& adresses, int delaiMs);
+
 namespace {
 
 // The scales the windows are drawn at: from a quarter to eight times the
@@ -407,7 +417,9 @@ long VisuelAChoisir(const EcranX& ecran)
     return choisi;
 }
 
-std::string RefusDEchelle(const std::string& variable, const std::string& valeur)
+// The French line that says why a scale variable is set aside; empty when
+// its value is one the game starts at.
+static std::string RefusDEchelle(const std::string& variable, const std::string& valeur)
 {
     bool valable = true;
     const char* attendu = "un nombre entre 0,25 et 8";
@@ -433,7 +445,10 @@ std::string RefusDEchelle(const std::string& variable, const std::string& valeur
            "; le jeu prend l'échelle du bureau.";
 }
 
-Bus EssayerBus(const std::string& adresses, int delaiMs)
+// Tries a D-Bus address list (a;b;...) as the bus library would, in order:
+// the first address that takes the connection decides. Waits at most
+// delaiMs for a bus's first answer.
+static Bus EssayerBus(const std::string& adresses, int delaiMs)
 {
     bool inconnue = false;
     for (std::string_view entree : Couper(adresses, ';')) {

@@ -49,22 +49,4 @@ EcranX LireEcranX(const std::string& affichage);
 // 24-bit TrueColor one; -1 when the screen has none the toolkit can draw on.
 long VisuelAChoisir(const EcranX& ecran);
 
-// What PreparerEnvironnement checks, for the tests.
-
-// The French line that says why a scale variable is set aside; empty when
-// its value is one the game starts at.
-std::string RefusDEchelle(const std::string& variable, const std::string& valeur);
-
-enum class Bus {
-    Repond,  // a bus answered
-    Muet,    // a bus took the connection and has said nothing
-    Absent,  // nothing listens at any of its addresses
-    Inconnu, // an address of a kind the game cannot try: left to the toolkit
-};
-
-// Tries a D-Bus address list (a;b;...) as the bus library would, in order:
-// the first address that takes the connection decides. Waits at most
-// delaiMs for a bus's first answer.
-Bus EssayerBus(const std::string& adresses, int delaiMs);
-
 } // namespace korvane
