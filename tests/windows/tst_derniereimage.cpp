@@ -5,10 +5,10 @@
 // frame (AttendreSaDerniereImage): Qt 6.4.2 frees the frame callback twice,
 // and aborts, when the window hides with that answer under way. Run with
 // tests/serveurs/rappels_tenus.cpp preloaded, which holds the answer until the
-// window either waits for it or hides at once: the window drawn, then hidden
-// at once, as an answer's click hides its question.
+// window either waits for it or hides at once: a question drawn, then hidden
+// at once, as an answer's click hides it.
 
-#include "bureau.h"
+#include "frm2.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -30,8 +30,7 @@ private slots:
         const auto tenue = reinterpret_cast<Tenue>(dlsym(RTLD_DEFAULT, "korvane_reponse_tenue"));
         QVERIFY2(tenue, "run it with tests/serveurs/rappels_tenus preloaded");
 
-        CacheeApresSonImage<QWidget> fenetre;
-        fenetre.resize(320, 200);
+        Frm2 fenetre(nullptr); // a question
         for (int fois = 0; fois < 3; ++fois) {
             fenetre.show();
             QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
