@@ -52,6 +52,10 @@ echouer() {
     echo "tst_lecteur: Orca said nothing" >&2
   fi
   [ -s "$dossier/orca.out" ] && { echo "tst_lecteur: Orca's output:" >&2; tail -n 20 "$dossier/orca.out" | sed 's/^/  | /' >&2; }
+  if [ -n "${jeu_pid:-}" ]; then
+    echo "tst_lecteur: the game's windows: $(xdotool search --pid "$jeu_pid" getwindowname %@ 2>/dev/null | tr '\n' ';')" >&2
+    [ -s "$dossier/jeu.log" ] && { echo "tst_lecteur: the game's output:" >&2; tail -n 20 "$dossier/jeu.log" | sed 's/^/  | /' >&2; }
+  fi
   exit 1
 }
 
