@@ -5,8 +5,10 @@
 # What a blind player hears, from Orca itself: the game and the screen reader
 # on a private X server with a window manager and a private session bus
 # (tests/serveurs/lancer --wm --bus), the accessibility bus started here, the
-# keys pressed as the player presses them, and Orca's speech read from its
-# debug log. Through door 1 and its dark room to the madman's picture:
+# keys pressed as the player presses them, and Orca's speech read from the
+# test's own silent synthesizer (korvane_parole.py), all beside the player's
+# own desktop, screen reader and speech, which it leaves alone. Through door 1
+# and its dark room to the madman's picture:
 #   - each question's paragraph is spoken once, before its focused answer;
 #   - nothing of the map is spoken between two windows of one scene.
 #
@@ -14,6 +16,12 @@
 set -uo pipefail
 
 jeu=$1
+# Orca comes with Debian (scripts/setup installs it): only where no package of
+# it can be had is there nothing to test.
+if ! command -v orca >/dev/null && ! apt-cache show orca >/dev/null 2>&1; then
+  echo "tst_lecteur: skipped: Orca cannot be installed here (no orca package)"
+  exit 77
+fi
 for outil in orca xdotool dbus-send /usr/libexec/at-spi-bus-launcher; do
   command -v "$outil" >/dev/null ||
     { echo "tst_lecteur: $outil is missing (scripts/setup installs it)" >&2; exit 1; }
@@ -27,52 +35,104 @@ arreter() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${pids[@]}"; do
-    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
   [ -n "${KORVANE_GARDER:-}" ] || rm -rf "$dossier"
 }
 trap arreter EXIT
+parole="$dossier/parole"
 echouer() {
   echo "tst_lecteur: $1" >&2
-  [ -f "$dossier/orca.log" ] && grep -a 'SPEECH OUTPUT' "$dossier/orca.log" | sed 's/^/  | /' >&2
+  if [ -s "$parole" ]; then
+    echo "tst_lecteur: Orca said:" >&2
+    sed 's/^/  | /' "$parole" >&2
+  else
+    echo "tst_lecteur: Orca said nothing" >&2
+  fi
+  [ -s "$dossier/orca.out" ] && { echo "tst_lecteur: Orca's output:" >&2; tail -n 20 "$dossier/orca.out" | sed 's/^/  | /' >&2; }
+  if [ -n "${jeu_pid:-}" ]; then
+    echo "tst_lecteur: the game's windows: $(xdotool search --pid "$jeu_pid" getwindowname %@ 2>/dev/null | tr '\n' ';')" >&2
+    [ -s "$dossier/jeu.log" ] && { echo "tst_lecteur: the game's output:" >&2; tail -n 20 "$dossier/jeu.log" | sed 's/^/  | /' >&2; }
+  fi
   exit 1
 }
 
-export HOME="$dossier/home"
-mkdir -p "$HOME"
+# Everything of this Orca is the test's own, beside the player's own screen
+# reader if one runs: its home and settings, its runtime folder, settings kept
+# in memory (the accessibility bus would write the desktop's otherwise), the
+# display and session bus of tests/serveurs/lancer, and the accessibility bus
+# started here: the game finds it on that session bus, and Orca is given its
+# address (Qt 6.4 stays deaf when given it so).
+export HOME="$dossier/home" XDG_CONFIG_HOME="$dossier/config" XDG_DATA_HOME="$dossier/data"
+export XDG_CACHE_HOME="$dossier/cache" XDG_RUNTIME_DIR="$dossier/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export GSETTINGS_BACKEND=memory
+unset AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dossier/bus.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
+bus=${pids[-1]}
+adresse=
+for _ in $(seq 600); do
+  adresse=$(dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null) && [ -n "$adresse" ] && break
+  kill -0 "$bus" 2>/dev/null || break
   sleep 0.1
-done || echouer "the accessibility bus did not start"
+done
+[ -n "$adresse" ] || echouer "the accessibility bus did not start: $(cat "$dossier/bus.log")"
+adresse=${adresse//[[:space:]]/}
 
-journal="$dossier/orca.log"
-# Orca loads orca-customizations.py from its settings folder: there its debug
-# log is made to write each line as it comes, to be read while Orca runs.
+# Orca speaks into tests/lecteur/korvane_parole.py, which writes down each
+# utterance and makes no sound: no speech server, no sound device. Orca loads
+# orca-customizations.py, and modules, from its settings folder.
 mkdir -p "$dossier/orca"
-echo 'import orca.debug; orca.debug.debugFile and orca.debug.debugFile.reconfigure(line_buffering=True)' \
-  >"$dossier/orca/orca-customizations.py"
-orca --debug-file="$journal" -u "$dossier/orca" >"$dossier/orca.out" 2>&1 &
+cp "$(dirname "$0")/korvane_parole.py" "$dossier/orca/"
+cat >"$dossier/orca/orca-customizations.py" <<'FIN'
+import orca.settings
+orca.settings.speechServerFactory = "korvane_parole"
+orca.settings.speechFactoryModules = ["korvane_parole"]
+orca.settings.enableSound = False
+orca.settings.enableBraille = False
+FIN
+: >"$parole"
+export KORVANE_PAROLE=$parole
+# Orca will not start while another Orca of the same user runs (it asks
+# pgrep): the player's own, on their own display and buses, is no concern of
+# this one's, which is told there is none.
+mkdir "$dossier/bin"
+printf '#!/bin/sh\nexit 1\n' >"$dossier/bin/pgrep"
+chmod +x "$dossier/bin/pgrep"
+AT_SPI_BUS_ADDRESS=$adresse PATH="$dossier/bin:$PATH" orca -u "$dossier/orca" >"$dossier/orca.out" 2>&1 &
 pids+=($!)
+orca=${pids[-1]}
+jeu_pid=
 
 # parole: Orca's speech so far, one line per utterance.
-parole() { grep -a 'SPEECH OUTPUT' "$journal" 2>/dev/null | sed "s/.*SPEECH OUTPUT: '//; s/'{'established.*//"; }
-# attendre TEXT: waits until Orca has said TEXT (20 s at most).
+parole() { cat "$parole"; }
+# attendre TEXT [SECONDS]: waits until Orca has said TEXT, as long as Orca
+# (and the game, once started) runs, 60 s at most: Orca and the game are slow
+# to come up, and to answer, on a loaded machine.
 attendre() {
-  for _ in $(seq 200); do parole | grep -qF -- "$1" && return 0; sleep 0.1; done
-  echouer "Orca never said \"$1\""
+  local limite=$((${2:-60} * 10))
+  for _ in $(seq "$limite"); do
+    grep -qF -- "$1" "$parole" && return 0
+    kill -0 "$orca" 2>/dev/null || echouer "Orca ended before saying \"$1\""
+    [ -z "$jeu_pid" ] || kill -0 "$jeu_pid" 2>/dev/null ||
+      echouer "the game ended before Orca said \"$1\": $(cat "$dossier/jeu.log")"
+    sleep 0.1
+  done
+  echouer "Orca never said \"$1\" within ${2:-60} s"
 }
 # touche KEY: presses a key, once the last thing said has been said.
 touche() { sleep 0.3; xdotool key "$1"; }
 
-attendre "Screen reader on."
+attendre "Screen reader on." 120
 "$jeu" >"$dossier/jeu.log" 2>&1 &
 pids+=($!)
+jeu_pid=${pids[-1]}
 
 attendre "C'est parti! push button"
 touche Return

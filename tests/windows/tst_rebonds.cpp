@@ -34,6 +34,20 @@ void Repetitions(QWindow* fenetre, Qt::Key touche)
     }
 }
 
+// A click on a window, at a point of the screen given apart from the point
+// on the window: Qt pairs two presses into a double-click by the point of the
+// screen. Under Wayland only the compositor knows where each window is, and Qt
+// takes each window's own corner for the screen's, so a press on one window
+// is paired with one on another only when given the same point of the screen.
+void ClicAuPoint(QWindow* fenetre, QPoint ou, QPoint ecran, int instant)
+{
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, instant);
+    qt_handleMouseEvent(fenetre, ou, ecran, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, instant);
+    qt_handleMouseEvent(fenetre, ou, ecran, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, instant);
+}
+
 } // namespace
 
 class TestRebonds : public QObject {
@@ -129,6 +143,80 @@ private slots:
         QCOMPARE(pilote.vues, QStringList{"Porte 1"});
         ClicA(carte.windowHandle(), ou, instant + QApplication::doubleClickInterval() / 2);
         QCOMPARE(pilote.vues, (QStringList{"Porte 1", "Porte 1"}));
+        QVERIFY(pilote.fini());
+    }
+
+    // A double-click whose first click ends a scene (the picture sent away,
+    // or the scene's last answer) over an enabled map button, where the
+    // player has moved the map: Qt pairs the second press with the first, and
+    // it starts nothing; a click of its own, after the double-click interval,
+    // still plays the place.
+    void doubleClicQuiFinitUneScene_data()
+    {
+        QTest::addColumn<bool>("image");
+        QTest::newRow("l'image renvoyée") << true;
+        QTest::newRow("la dernière réponse") << false;
+    }
+
+    void doubleClicQuiFinitUneScene()
+    {
+        QFETCH(bool, image);
+        EcranDeTest ecran;
+        NouvellePartie();
+        Carte& carte = ecran.fenetre<Carte>();
+        carte.show();
+        QVERIFY(AttendreLaFenetre(&carte));
+        Bouton* un = carte.Commande(1); // door 1
+        const auto centre = [](QWidget* w) { return w->mapTo(w->window(), w->rect().center()); };
+        const auto global = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+
+        // The first click of the double-click, on what ends the scene, with
+        // button 1 under it: the player has moved the map there (under
+        // Wayland, the compositor has).
+        int premier = -1;
+        QPoint point;
+        const auto finir = [&](QWidget* cible) {
+            point = global(cible);
+            if (!SurWayland()) {
+                carte.move(carte.pos() + point - global(un));
+                QTRY_COMPARE(global(un), point);
+            }
+            premier = QTest::lastMouseTimestamp + 1;
+            ClicA(cible->window()->windowHandle(), centre(cible), premier);
+        };
+        const auto repondre = [](const char* commande) {
+            return [commande](QWidget* modale) {
+                QTest::keyClick(Controle<Bouton>(modale, commande), Qt::Key_Return);
+            };
+        };
+        Pilote pilote;
+        QStringList scene{"Porte 1"};
+        if (image) {
+            scene << "Pièce 1"
+                  << "";
+            pilote << repondre("Commande1")                    // "Vous entrez"
+                   << repondre("Commande2")                    // "Vous sortez de la pièce"
+                   << [&](QWidget* modale) { finir(modale); }; // the madman's picture
+        } else {
+            pilote << [&](QWidget* modale) {
+                finir(Controle<Bouton>(modale, "Commande2")); // "Vous continuez de marcher"
+            };
+        }
+        // Door 1 again, from the click of its own: "Vous passez votre chemin".
+        pilote << repondre("Commande2");
+
+        ClicA(carte.windowHandle(), centre(un), QTest::lastMouseTimestamp + 1000);
+        QCOMPARE(pilote.vues, scene);
+        QVERIFY(premier >= 0);
+        // The second half of the double-click, on the map once the scene is over.
+        ClicAuPoint(carte.windowHandle(), centre(un), point, premier + 100);
+        QTest::qWait(50); // a scene would start from the event queue
+        QCOMPARE(pilote.vues, scene);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        ClicAuPoint(carte.windowHandle(), centre(un), point,
+                    premier + 100 + QApplication::doubleClickInterval());
+        QCOMPARE(pilote.vues, scene << "Porte 1");
         QVERIFY(pilote.fini());
     }
 };

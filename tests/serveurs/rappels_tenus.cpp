@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+//
+// Preloaded into tst_derniere_image under Wayland: makes certain the race
+// that Qt 6.4.2's Wayland client loses when a window hides while the
+// compositor's answer to its last frame is under way. Qt's event thread, which
+// frees a frame callback when the answer comes, is held there until the main
+// thread either frees the same callback itself (the window hiding at once:
+// the callback is then freed twice) or waits for events (the window waiting
+// for the answer before it hides: the event thread then goes first, as Qt
+// needs). korvane_reponse_tenue() tells the test when the event thread is held.
+
+#include <dlfcn.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+struct wl_proxy;
+struct wl_display;
+
+namespace {
+
+// Qt loads the Wayland client with its platform plugin, out of the preloaded
+// library's sight: found where it already is.
+template <class F> F DuClientWayland(const char* nom)
+{
+    static void* bibliotheque = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return reinterpret_cast<F>(dlsym(bibliotheque, nom));
+}
+
+template <class F> F DeLaLibC(const char* nom)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nom));
+}
+
+bool SurLeFilPrincipal() { return gettid() == getpid(); }
+
+bool EstUnRappel(wl_proxy* proxy)
+{
+    using Classe = const char* (*)(wl_proxy*);
+    static auto classe = DuClientWayland<Classe>("wl_proxy_get_class");
+    return std::strcmp(classe(proxy), "wl_callback") == 0;
+}
+
+std::mutex verrou;
+std::condition_variable signal_;
+// The callbacks the main thread asked for, each with the number of times the
+// main thread had waited for events then.
+std::map<wl_proxy*, unsigned long> demandes;
+unsigned long attentes = 0; // times the main thread waited for events
+wl_proxy* tenu = nullptr;   // the callback the event thread is held on
+bool libereParLePrincipal = false;
+wl_display* affichage = nullptr;
+
+void AttendDesEvenements()
+{
+    if (!SurLeFilPrincipal())
+        return;
+    std::lock_guard<std::mutex> garde(verrou);
+    ++attentes;
+    signal_.notify_all();
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) wl_display* wl_display_connect(const char* nom)
+{
+    static auto connecter = DuClientWayland<wl_display* (*)(const char*)>("wl_display_connect");
+    wl_display* d = connecter(nom);
+    std::lock_guard<std::mutex> garde(verrou);
+    affichage = d;
+    return d;
+}
+
+__attribute__((visibility("default"))) int
+wl_proxy_add_listener(wl_proxy* proxy, void (**ecouteur)(void), void* donnees)
+{
+    static auto ajouter =
+        DuClientWayland<int (*)(wl_proxy*, void (**)(void), void*)>("wl_proxy_add_listener");
+    if (SurLeFilPrincipal() && EstUnRappel(proxy)) {
+        std::lock_guard<std::mutex> garde(verrou);
+        demandes[proxy] = attentes;
+    }
+    return ajouter(proxy, ecouteur, donnees);
+}
+
+__attribute__((visibility("default"))) void wl_proxy_destroy(wl_proxy* proxy)
+{
+    static auto liberer = DuClientWayland<void (*)(wl_proxy*)>("wl_proxy_destroy");
+    if (!EstUnRappel(proxy)) {
+        liberer(proxy);
+        return;
+    }
+    std::unique_lock<std::mutex> garde(verrou);
+    const auto demande = demandes.find(proxy);
+    if (SurLeFilPrincipal()) {
+        if (demande != demandes.end())
+            demandes.erase(demande);
+        if (proxy != tenu) {
+            garde.unlock();
+            liberer(proxy);
+            return;
+        }
+        // The window hides with the answer under way: the main thread frees
+        // the callback first, then the event thread frees it again.
+        garde.unlock();
+        liberer(proxy);
+        garde.lock();
+        libereParLePrincipal = true;
+        signal_.notify_all();
+        return;
+    }
+    // The compositor's answer, on the event thread, to a frame asked for
+    // since the main thread last waited for events: held until it waits
+    // again, or frees the callback itself.
+    if (demande != demandes.end() && demande->second == attentes) {
+        const unsigned long depuis = demande->second;
+        tenu = proxy;
+        libereParLePrincipal = false;
+        signal_.notify_all();
+        signal_.wait_for(garde, std::chrono::seconds(10),
+                         [&] { return libereParLePrincipal || attentes != depuis; });
+        tenu = nullptr;
+    }
+    demandes.erase(proxy);
+    garde.unlock();
+    liberer(proxy);
+}
+
+// The main thread waiting for events, whichever way its event loop polls.
+__attribute__((visibility("default"))) int poll(pollfd* fds, nfds_t n, int delai)
+{
+    static auto vrai = DeLaLibC<int (*)(pollfd*, nfds_t, int)>("poll");
+    AttendDesEvenements();
+    return vrai(fds, n, delai);
+}
+
+__attribute__((visibility("default"))) int __poll_chk(pollfd* fds, nfds_t n, int delai,
+                                                      size_t taille)
+{
+    static auto vrai = DeLaLibC<int (*)(pollfd*, nfds_t, int, size_t)>("__poll_chk");
+    AttendDesEvenements();
+    return vrai(fds, n, delai, taille);
+}
+
+__attribute__((visibility("default"))) int ppoll(pollfd* fds, nfds_t n, const timespec* delai,
+                                                 const sigset_t* masque)
+{
+    static auto vrai =
+        DeLaLibC<int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*)>("ppoll");
+    AttendDesEvenements();
+    return vrai(fds, n, delai, masque);
+}
+
+__attribute__((visibility("default"))) int __ppoll_chk(pollfd* fds, nfds_t n, const timespec* delai,
+                                                       const sigset_t* masque, size_t taille)
+{
+    static auto vrai =
+        DeLaLibC<int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*, size_t)>("__ppoll_chk");
+    AttendDesEvenements();
+    return vrai(fds, n, delai, masque, taille);
+}
+
+// Sends the frames drawn so far to the compositor, and waits, `ms` at most,
+// until the event thread is held on the answer to one: whether it is.
+__attribute__((visibility("default"))) bool korvane_reponse_tenue(int ms)
+{
+    static auto vider = DuClientWayland<int (*)(wl_display*)>("wl_display_flush");
+    std::unique_lock<std::mutex> garde(verrou);
+    if (affichage) {
+        wl_display* d = affichage;
+        garde.unlock();
+        vider(d);
+        garde.lock();
+    }
+    return signal_.wait_for(garde, std::chrono::milliseconds(ms), [] { return tenu != nullptr; });
+}
+
+} // extern "C"

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The KORVANE developers
+// SPDX-License-Identifier: MIT
+
+// Under Wayland a window hides only once the compositor has answered its last
+// frame (AttendreSaDerniereImage): Qt 6.4.2 frees the frame callback twice,
+// and aborts, when the window hides with that answer under way. Run with
+// tests/serveurs/rappels_tenus.cpp preloaded, which holds the answer until the
+// window either waits for it or hides at once: a question drawn, then hidden
+// at once, as an answer's click hides it.
+
+#include "frm2.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <dlfcn.h>
+
+using namespace korvane;
+
+class TestDerniereImage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void seCacheApresLaReponseASaDerniereImage()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            QSKIP("Wayland only: there the compositor answers each frame");
+        using Tenue = bool (*)(int);
+        const auto tenue = reinterpret_cast<Tenue>(dlsym(RTLD_DEFAULT, "korvane_reponse_tenue"));
+        QVERIFY2(tenue, "run it with tests/serveurs/rappels_tenus preloaded");
+
+        Frm2 fenetre(nullptr); // a question
+        for (int fois = 0; fois < 3; ++fois) {
+            fenetre.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+            QTest::qWait(50); // its first frames answered
+            fenetre.repaint();
+            QVERIFY2(tenue(5000), "the compositor did not answer the window's frame within 5 s");
+            fenetre.hide();
+            QVERIFY(fenetre.isHidden());
+            QVERIFY(fenetre.updatesEnabled());
+        }
+    }
+};
+
+QTEST_MAIN(TestDerniereImage)
+#include "tst_derniereimage.moc"
