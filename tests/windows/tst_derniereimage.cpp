@@ -8,7 +8,7 @@
 // window either waits for it or hides at once: a question drawn, then hidden
 // at once, as an answer's click hides it.
 
-#include "frm2.h"
+#include "windows/fenetres/frm2.h"
 
 #include <QGuiApplication>
 #include <QTest>

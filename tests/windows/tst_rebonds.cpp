@@ -162,10 +162,7 @@ private slots:
     {
         QFETCH(bool, image);
         EcranDeTest ecran;
-        NouvellePartie();
-        Carte& carte = ecran.fenetre<Carte>();
-        carte.show();
-        QVERIFY(AttendreLaFenetre(&carte));
+        Carte& carte = CarteALEcran(ecran);
         Bouton* un = carte.Commande(1); // door 1
         const auto centre = [](QWidget* w) { return w->mapTo(w->window(), w->rect().center()); };
         const auto global = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
