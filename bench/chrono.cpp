@@ -4,7 +4,13 @@
 // The start-up and click benchmark: the game against a bare Qt dialog, each
 // started in turn, A B A B..., on a private Xvfb with no window manager.
 //
-//   chrono [-n N] GAME BASELINE
+//   chrono [-n N] GAME BASELINE [GAME2 ...]
+//
+// With more than one game (builds of the game at different revisions, say),
+// every program is run once per run, in the order given, and each extra game
+// gets its own table against the baseline, with its ratio to GAME taken run
+// by run, then all of them side by side: the effect of a change reads
+// directly. A game may be given as LABEL=PATH, to be named LABEL there.
 //
 // An X client that listens to the root window's SubstructureNotify sees each
 // top-level window the moment the server maps it, so nothing here polls; a
@@ -20,12 +26,19 @@
 //   click 3   the game: its answer "Vous entrez" to the next question;
 //   click 4   the game: that question's answer to the picture window `fou`;
 //             the baseline: for clicks 2 to 4, the same as click 1 again;
+//   key       the game: the picture dismissed by a click, map button "2"
+//             clicked, Tab (from the right-hand answer to "Vous entrez"),
+//             then Enter to the next question; the baseline: Enter on its
+//             focused button, which hides and shows its dialog again;
 //   cold      start-up again, the page cache dropped just before (only as
 //             root; these runs come after all the others, alternated too);
 // and, for each of start-up and the clicks, the time to the window's first
 // drawing too, which a program cannot make shorter by drawing later.
 // Clicks are pressed through XTEST; each is timed from the button's release,
-// the moment a button acts.
+// the moment a button acts. The Enter key is pressed and released at once,
+// and timed from then: a program that acts on the press gets no head start.
+// There is no window manager to give a window the keyboard: where the window
+// does not have the X input focus before the keys, the benchmark gives it.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -34,6 +47,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +88,8 @@ constexpr int LargeurIntro = 500, HauteurIntro = 370;
 // Map button "1" at (64,352), 20x20, in the map's 354x386 client area, which
 // lies under the menu bar at the bottom of the window.
 constexpr Point BoutonCarte1{64 + 10, 352 + 10};
+// Map button "2" at (128,368), 20x20.
+constexpr Point BoutonCarte2{128 + 10, 368 + 10};
 constexpr int HauteurClientCarte = 386;
 // The question window's client area is 486x271; its answers "Vous entrez"
 // (left) and "Vous sortez de la pièce" (right) are at (127,240) and (307,240),
@@ -83,6 +99,9 @@ constexpr Point Reponse1{127 + 173 / 2, 240 + 25 / 2};
 constexpr Point Reponse2{307 + 173 / 2, 240 + 25 / 2};
 
 // --- the X server ----------------------------------------------------------
+
+// The keys, as X names them (keysyms).
+constexpr xcb_keysym_t Tabulation = 0xff09, Entree = 0xff0d;
 
 // Starts Xvfb on a free display and returns its pid and display name.
 std::pair<pid_t, std::string> DemarrerXvfb()
@@ -245,7 +264,55 @@ public:
         return quand;
     }
 
+    // Gives a window the X input focus, as a window manager would, if it
+    // has not got it; returns whether it had to, after the program has
+    // settled.
+    bool Focaliser(xcb_window_t fenetre)
+    {
+        auto* f = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const bool deja = f && f->focus == fenetre;
+        free(f);
+        if (deja)
+            return false;
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, fenetre, XCB_CURRENT_TIME);
+        Synchroniser();
+        Vider(Repos);
+        return true;
+    }
+
+    // Presses and releases a key in one go, with nothing between the two;
+    // returns the time they were sent.
+    Horloge::time_point Taper(xcb_keysym_t touche)
+    {
+        const xcb_keycode_t code = Code(touche);
+        const auto quand = Horloge::now();
+        xcb_test_fake_input(c_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+        return quand;
+    }
+
 private:
+    // The key that types a keysym in the server's keyboard map.
+    xcb_keycode_t Code(xcb_keysym_t touche)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(c_);
+        const int premier = setup->min_keycode, nombre = setup->max_keycode - premier + 1;
+        auto* carte = xcb_get_keyboard_mapping_reply(
+            c_, xcb_get_keyboard_mapping(c_, xcb_keycode_t(premier), uint8_t(nombre)), nullptr);
+        if (!carte)
+            throw std::runtime_error("no keyboard map");
+        const xcb_keysym_t* symboles = xcb_get_keyboard_mapping_keysyms(carte);
+        const int parCode = carte->keysyms_per_keycode;
+        for (int i = 0; i < nombre * parCode; ++i)
+            if (symboles[i] == touche) {
+                free(carte);
+                return xcb_keycode_t(premier + i / parCode);
+            }
+        free(carte);
+        throw std::runtime_error("a key is missing from the keyboard map");
+    }
+
     // Gives each new top-level window a DAMAGE object that reports every
     // drawing into it.
     void Traiter(xcb_generic_event_t* e)
@@ -290,6 +357,7 @@ struct Mesure {
     double clic2 = 0, clic2Dessin = 0;         // ms
     double clic3 = 0, clic3Dessin = 0;         // ms
     double clic4 = 0, clic4Dessin = 0;         // ms
+    double touche = 0, toucheDessin = 0;       // ms, Enter
     double froid = 0, froidDessin = 0;         // ms, start-up from a dropped page cache
 };
 
@@ -355,6 +423,28 @@ Serveur::Vue Cliquer(Serveur& x, pid_t pid, const Geometrie& g, Point ou, double
     return vue;
 }
 
+// Presses Enter in a window that has the keyboard focus on a button and
+// waits for the next window; returns whether the benchmark had to give the
+// window the X input focus.
+bool Entrer(Serveur& x, pid_t pid, xcb_window_t fenetre, Mesure& m, bool tabulation)
+{
+    const bool donne = x.Focaliser(fenetre);
+    if (tabulation) {
+        x.Taper(Tabulation);
+        x.Vider(Repos);
+    }
+    const auto appui = x.Taper(Entree);
+    const auto vue = x.AttendreFenetre(pid);
+    m.touche = Ms(vue.montree - appui);
+    m.toucheDessin = Ms(vue.dessinee - appui);
+    x.Vider(Repos);
+    return donne;
+}
+
+// The times the benchmark gave a window the X input focus itself, in the
+// games and in the baseline.
+int focusDonnes = 0, focusDonnesBase = 0;
+
 // Starts a program, runs `corps` on it with the time it was started and the
 // window it shows first, then ends it; ends it too if `corps` throws.
 template <class Corps> void Piloter(Serveur& x, const std::string& programme, Corps corps)
@@ -388,7 +478,8 @@ Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
         if (!jeu) {
             Cliquer(x, pid, intro, BoutonIntro, m.clic2, m.clic2Dessin);
             Cliquer(x, pid, intro, BoutonIntro, m.clic3, m.clic3Dessin);
-            Cliquer(x, pid, intro, BoutonIntro, m.clic4, m.clic4Dessin);
+            const auto vue = Cliquer(x, pid, intro, BoutonIntro, m.clic4, m.clic4Dessin);
+            focusDonnesBase += Entrer(x, pid, vue.fenetre, m, false);
             return;
         }
         Geometrie carte = x.GeometrieDe(seconde.fenetre);
@@ -399,7 +490,16 @@ Mesure Mesurer(Serveur& x, const std::string& programme, bool jeu)
         Verifier(question, LargeurQuestion, HauteurQuestion, "the question window");
         // "Porte 1": "Vous entrez"; then "Pièce 1": "Vous sortez de la pièce".
         Cliquer(x, pid, question, Reponse1, m.clic3, m.clic3Dessin);
-        Cliquer(x, pid, question, Reponse2, m.clic4, m.clic4Dessin);
+        const auto fou = Cliquer(x, pid, question, Reponse2, m.clic4, m.clic4Dessin);
+        // The picture dismissed, back on the map: "Porte 2", whose right-hand
+        // answer has the focus; Tab takes it to "Vous entrez", and Enter
+        // brings "Pièce 2: Dans l'antre du sphinx".
+        const Geometrie image = x.GeometrieDe(fou.fenetre);
+        x.Cliquer(image.x + image.largeur / 2, image.y + image.hauteur / 2);
+        x.Vider(Repos);
+        double montree, dessinee;
+        const auto porte2 = Cliquer(x, pid, carte, BoutonCarte2, montree, dessinee);
+        focusDonnes += Entrer(x, pid, porte2.fenetre, m, true);
     });
     return m;
 }
@@ -457,33 +557,58 @@ constexpr Ligne Lignes[] = {
     {"  ... to drawn", "ms", &Mesure::clic3Dessin, 1.50, Image144Hz},
     {"click: answer -> picture", "ms", &Mesure::clic4, 0, 0},
     {"  ... to drawn", "ms", &Mesure::clic4Dessin, 1.50, Image144Hz},
+    {"key: Enter on an answer -> next question", "ms", &Mesure::touche, 0, 0},
+    {"  ... to drawn", "ms", &Mesure::toucheDessin, 1.50, Image144Hz},
     {"cold start-up", "ms", &Mesure::froid, 0, 0, true},
     {"  ... to drawn", "ms", &Mesure::froidDessin, 1.10, 0, true},
 };
 
+// The game / baseline ratio (or whatever pair) of one figure, run by run.
+std::vector<double> Rapports(const std::vector<Mesure>& a, const std::vector<Mesure>& b,
+                             double Mesure::*champ)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        r.push_back(a[i].*champ / b[i].*champ);
+    return r;
+}
+
+// Whether a game meets a figure's goal: the median of its ratio to the
+// baseline, run by run, and its own median.
+bool Tenu(const Ligne& l, const std::vector<Mesure>& jeu, const std::vector<Mesure>& base)
+{
+    std::vector<double> a;
+    for (const Mesure& m : jeu)
+        a.push_back(m.*l.champ);
+    return (!l.but || Resumer(Rapports(jeu, base, l.champ)).mediane <= l.but) &&
+           (!l.plafond || Resumer(a).mediane <= l.plafond);
+}
+
 // Prints the table; returns the goals missed, and counts them in `buts`.
-int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base, bool froid, int& buts)
+// With `reference` (the first game), a last column gives the game's ratio
+// to it, run by run.
+int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base, bool froid, int& buts,
+            const std::vector<Mesure>* reference = nullptr)
 {
     std::printf("\n%zu runs each, alternated; median (min - max)\n\n", jeu.size());
-    std::printf("%-31s %-24s %-24s %-22s %s\n", "", "game", "baseline", "game / baseline", "goal");
+    std::printf("%-41s %-24s %-24s %-22s %-28s%s\n", "", "game", "baseline", "game / baseline",
+                "goal", reference ? "game / first game" : "");
     int depasses = 0;
     buts = 0;
     for (const Ligne& l : Lignes) {
         if (l.froid && !froid)
             continue;
-        std::vector<double> a, b, r;
+        std::vector<double> a, b;
         for (std::size_t i = 0; i < jeu.size(); ++i) {
             a.push_back(jeu[i].*l.champ);
             b.push_back(base[i].*l.champ);
-            r.push_back(jeu[i].*l.champ / base[i].*l.champ);
         }
-        const Resume ra = Resumer(a), rb = Resumer(b), rr = Resumer(r);
-        const bool tenu =
-            (!l.but || rr.mediane <= l.but) && (!l.plafond || ra.mediane <= l.plafond);
+        const Resume ra = Resumer(a), rb = Resumer(b), rr = Resumer(Rapports(jeu, base, l.champ));
+        const bool tenu = Tenu(l, jeu, base);
         const bool but = l.but || l.plafond;
         buts += but;
         depasses += but && !tenu;
-        char ca[64], cb[64], cr[64], cg[64] = "";
+        char ca[64], cb[64], cr[64], cg[64] = "", cf[64] = "";
         std::snprintf(ca, sizeof ca, "%.1f (%.1f - %.1f) %s", ra.mediane, ra.min, ra.max, l.unite);
         std::snprintf(cb, sizeof cb, "%.1f (%.1f - %.1f) %s", rb.mediane, rb.min, rb.max, l.unite);
         std::snprintf(cr, sizeof cr, "%.2f (%.2f - %.2f)", rr.mediane, rr.min, rr.max);
@@ -492,9 +617,55 @@ int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base, boo
                           tenu ? "met" : "MISSED");
         else if (l.but)
             std::snprintf(cg, sizeof cg, "<= %.2f %s", l.but, tenu ? "met" : "MISSED");
-        std::printf("%-31s %-24s %-24s %-22s %s\n", l.nom, ca, cb, cr, cg);
+        if (reference) {
+            const Resume rf = Resumer(Rapports(jeu, *reference, l.champ));
+            std::snprintf(cf, sizeof cf, "%.2f (%.2f - %.2f)", rf.mediane, rf.min, rf.max);
+        }
+        std::printf("%-41s %-24s %-24s %-22s %-28s%s\n", l.nom, ca, cb, cr, cg, cf);
     }
     return depasses;
+}
+
+// The extra games side by side: each figure's median ratio to the first
+// game, run by run, starred where it moves by more than 5 %; then the goals
+// each misses against the baseline.
+void Comparaison(const std::vector<std::string>& noms, const std::vector<std::vector<Mesure>>& jeux,
+                 const std::vector<Mesure>& base, bool froid)
+{
+    std::printf("\nmedian ratio to %s, run by run (* more than 5 %% off)\n\n%-41s", noms[0].c_str(),
+                "");
+    for (std::size_t j = 1; j < jeux.size(); ++j)
+        std::printf(" %*s", int(std::max<std::size_t>(noms[j].size(), 6)), noms[j].c_str());
+    std::printf("\n");
+    for (const Ligne& l : Lignes) {
+        if (l.froid && !froid)
+            continue;
+        std::printf("%-41s", l.nom);
+        for (std::size_t j = 1; j < jeux.size(); ++j) {
+            const double r = Resumer(Rapports(jeux[j], jeux[0], l.champ)).mediane;
+            char c[32];
+            std::snprintf(c, sizeof c, "%.2f%s", r, std::abs(r - 1) > 0.05 ? "*" : " ");
+            std::printf(" %*s", int(std::max<std::size_t>(noms[j].size(), 6)), c);
+        }
+        std::printf("\n");
+    }
+    std::printf("%-41s", "goals missed");
+    for (std::size_t j = 1; j < jeux.size(); ++j) {
+        int manques = 0;
+        for (const Ligne& l : Lignes)
+            manques += (!l.froid || froid) && (l.but || l.plafond) && !Tenu(l, jeux[j], base);
+        std::printf(" %*d", int(std::max<std::size_t>(noms[j].size(), 6)), manques);
+    }
+    std::printf("\n");
+}
+
+void Imprimer(const char* qui, int i, const Mesure& m)
+{
+    std::printf("%s %2d  %5.1f/%5.1f ms %5.1f/%5.1f MiB  clicks %4.1f/%4.1f %4.1f/%4.1f "
+                "%4.1f/%4.1f %4.1f/%4.1f  key %4.1f/%4.1f ms\n",
+                qui, i + 1, m.demarrage, m.demarrageDessin, m.memoire, m.memoire2, m.clic1,
+                m.clic1Dessin, m.clic2, m.clic2Dessin, m.clic3, m.clic3Dessin, m.clic4,
+                m.clic4Dessin, m.touche, m.toucheDessin);
 }
 
 } // namespace
@@ -502,18 +673,33 @@ int Rapport(const std::vector<Mesure>& jeu, const std::vector<Mesure>& base, boo
 int main(int argc, char* argv[])
 {
     int n = 20;
-    std::vector<std::string> programmes;
+    std::vector<std::string> programmes, noms;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-n" && i + 1 < argc)
             n = std::atoi(argv[++i]);
-        else
+        else if (const auto egal = a.find('='); egal != std::string::npos) {
+            noms.push_back(a.substr(0, egal));
+            programmes.push_back(a.substr(egal + 1));
+        } else {
+            noms.push_back(a);
             programmes.push_back(a);
+        }
     }
-    if (programmes.size() != 2 || n < 1) {
-        std::fprintf(stderr, "usage: chrono [-n N] GAME BASELINE\n");
+    if (programmes.size() < 2 || n < 1) {
+        std::fprintf(stderr, "usage: chrono [-n N] GAME BASELINE [GAME2 ...]\n");
         return 2;
     }
+    // The games, the first one first, and the baseline.
+    std::vector<std::string> jeux{programmes[0]}, nomsDesJeux{noms[0]};
+    jeux.insert(jeux.end(), programmes.begin() + 2, programmes.end());
+    nomsDesJeux.insert(nomsDesJeux.end(), noms.begin() + 2, noms.end());
+    const std::string& baseline = programmes[1];
+    const auto qui = [&](std::size_t j) {
+        static char nom[32];
+        std::snprintf(nom, sizeof nom, j ? "game%-4zu" : "game    ", j + 1);
+        return nom;
+    };
 
     signal(SIGPIPE, SIG_IGN);
     pid_t xvfb = 0;
@@ -536,8 +722,10 @@ int main(int argc, char* argv[])
         if (mkdtemp(dossier))
             setenv("XDG_RUNTIME_DIR", dossier, 1);
         temporaire = dossier;
-        std::printf("Xvfb on %s; game %s; baseline %s\n", affichage.c_str(), programmes[0].c_str(),
-                    programmes[1].c_str());
+        std::printf("Xvfb on %s; game %s; baseline %s\n", affichage.c_str(), jeux[0].c_str(),
+                    baseline.c_str());
+        for (std::size_t j = 1; j < jeux.size(); ++j)
+            std::printf("%s %s: %s\n", qui(j), nomsDesJeux[j].c_str(), jeux[j].c_str());
         Serveur x(affichage);
 
         const bool froid = ViderCacheDisque();
@@ -545,34 +733,56 @@ int main(int argc, char* argv[])
             std::printf("cold start-up skipped: only root may drop the page cache\n");
 
         // One run of each that is not counted: the font cache, the page cache.
-        Mesurer(x, programmes[0], true);
-        Mesurer(x, programmes[1], false);
+        for (const std::string& jeu : jeux)
+            Mesurer(x, jeu, true);
+        Mesurer(x, baseline, false);
+        focusDonnes = focusDonnesBase = 0;
 
-        std::vector<Mesure> jeu, base;
+        // Run by run, the first game, the baseline, then the other games.
+        std::vector<std::vector<Mesure>> mesures(jeux.size());
+        std::vector<Mesure> base;
         for (int i = 0; i < n; ++i) {
-            jeu.push_back(Mesurer(x, programmes[0], true));
-            base.push_back(Mesurer(x, programmes[1], false));
-            for (const auto* m : {&jeu.back(), &base.back()})
-                std::printf(
-                    "%s %2d  %5.1f/%5.1f ms %5.1f/%5.1f MiB  clicks %4.1f/%4.1f %4.1f/%4.1f "
-                    "%4.1f/%4.1f %4.1f/%4.1f ms\n",
-                    m == &jeu.back() ? "game    " : "baseline", i + 1, m->demarrage,
-                    m->demarrageDessin, m->memoire, m->memoire2, m->clic1, m->clic1Dessin, m->clic2,
-                    m->clic2Dessin, m->clic3, m->clic3Dessin, m->clic4, m->clic4Dessin);
+            mesures[0].push_back(Mesurer(x, jeux[0], true));
+            base.push_back(Mesurer(x, baseline, false));
+            for (std::size_t j = 1; j < jeux.size(); ++j)
+                mesures[j].push_back(Mesurer(x, jeux[j], true));
+            Imprimer(qui(0), i, mesures[0].back());
+            Imprimer("baseline", i, base.back());
+            for (std::size_t j = 1; j < jeux.size(); ++j)
+                Imprimer(qui(j), i, mesures[j].back());
             std::fflush(stdout);
         }
         // The cold start-ups come last: a cold run of one program would leave
         // the other's files out of the cache for its next warm run.
         for (int i = 0; froid && i < n; ++i) {
-            MesurerFroid(x, programmes[0], jeu[i]);
-            MesurerFroid(x, programmes[1], base[i]);
-            std::printf("cold %2d  game %5.1f/%5.1f ms  baseline %5.1f/%5.1f ms\n", i + 1,
-                        jeu[i].froid, jeu[i].froidDessin, base[i].froid, base[i].froidDessin);
+            MesurerFroid(x, jeux[0], mesures[0][i]);
+            MesurerFroid(x, baseline, base[i]);
+            for (std::size_t j = 1; j < jeux.size(); ++j)
+                MesurerFroid(x, jeux[j], mesures[j][i]);
+            std::printf("cold %2d  game %5.1f/%5.1f ms  baseline %5.1f/%5.1f ms", i + 1,
+                        mesures[0][i].froid, mesures[0][i].froidDessin, base[i].froid,
+                        base[i].froidDessin);
+            for (std::size_t j = 1; j < jeux.size(); ++j)
+                std::printf("  %s %5.1f/%5.1f", nomsDesJeux[j].c_str(), mesures[j][i].froid,
+                            mesures[j][i].froidDessin);
+            std::printf("\n");
             std::fflush(stdout);
         }
+        if (focusDonnes || focusDonnesBase)
+            std::printf("the benchmark gave the X input focus itself before the keys: %d times "
+                        "in the games, %d in the baseline\n",
+                        focusDonnes, focusDonnesBase);
         int buts = 0;
-        const int depasses = Rapport(jeu, base, froid, buts);
+        const int depasses = Rapport(mesures[0], base, froid, buts);
         std::printf("\n%d of %d goals missed\n", depasses, buts);
+        for (std::size_t j = 1; j < jeux.size(); ++j) {
+            std::printf("\n%s: %s against the baseline, and against %s\n", qui(j),
+                        nomsDesJeux[j].c_str(), nomsDesJeux[0].c_str());
+            const int d = Rapport(mesures[j], base, froid, buts, &mesures[0]);
+            std::printf("\n%s: %d of %d goals missed\n", nomsDesJeux[j].c_str(), d, buts);
+        }
+        if (jeux.size() > 1)
+            Comparaison(nomsDesJeux, mesures, base, froid);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chrono: %s\n", e.what());
         if (xvfb > 0) {
