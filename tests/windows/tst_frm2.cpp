@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -120,6 +121,61 @@ private slots:
                 QVERIFY2(droite->font().pointSizeF() >= 7, r.c_str());
             }
         }
+    }
+
+    // No paragraph is broken inside a word: laid out as its label lays it
+    // out (its width, its font, on its screen), every line of every question
+    // of the game ends at a space, never at the hyphen of a word such as
+    // «peut-être»; and a screen reader reads the paragraph as it is written,
+    // without the invisible joiners that hold those words together.
+    void coupuresAuxEspaces()
+    {
+        EcranDeTest ecran;
+        Frm2 f(nullptr); // the window alone, loaded as at its first use
+        f.Charger();
+        auto* paragraphe = Controle<QLabel>(&f, "Texte");
+        QVERIFY(paragraphe->wordWrap());
+        QCOMPARE(paragraphe->textFormat(), Qt::PlainText);
+        const Exploration jeu = Explorer();
+        RemettreAZero();
+        QVERIFY(jeu.questions.size() > 50);
+        const QChar joint(0x2060); // WORD JOINER
+        int traits = 0;            // hyphens between two letters, in all
+        for (const Question& q : jeu.questions) {
+            const QString texte = QString::fromStdString(q.texte);
+            f.Remplir(QString::fromStdString(q.titre), texte, QString::fromStdString(q.reponse1),
+                      QString::fromStdString(q.reponse2));
+            const QString lu = paragraphe->accessibleName();
+            QVERIFY2(lu == texte, qPrintable(QString::fromStdString(q.titre) + ": «" + lu + "»"));
+            const QString montre = paragraphe->text();
+            QCOMPARE(QString(montre).remove(joint), texte);
+
+            QTextLayout mise(montre, paragraphe->font(), paragraphe);
+            QTextOption option(paragraphe->alignment());
+            option.setWrapMode(QTextOption::WordWrap);
+            mise.setTextOption(option);
+            mise.beginLayout();
+            QStringList lignes;
+            for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+                ligne.setLineWidth(paragraphe->contentsRect().width());
+                lignes << montre.mid(ligne.textStart(), ligne.textLength());
+            }
+            mise.endLayout();
+            for (qsizetype i = 1; i < montre.size() - 1; ++i)
+                if (montre[i] == u'-' && montre[i - 1].isLetter() &&
+                    (montre[i + 1].isLetter() || montre[i + 1] == joint))
+                    ++traits;
+            for (qsizetype n = 0; n + 1 < lignes.size(); ++n) {
+                const QString& ligne = lignes[n];
+                const QString suite = lignes[n + 1];
+                QVERIFY2(!ligne.isEmpty() && ligne.back().isSpace(),
+                         qPrintable(QString("%1: a line ends inside a word: «%2» / «%3»")
+                                        .arg(QString::fromStdString(q.titre), ligne,
+                                             QString(suite).remove(joint))));
+            }
+        }
+        // (The game has such words: the check above saw some.)
+        QVERIFY(traits > 0);
     }
 
     void reponses_data()
