@@ -179,8 +179,12 @@ class TestBureau : public QObject {
     {
         const std::int16_t niveau = Niveau;
         pilote << [](QWidget* modale) {
-            QVERIFY(qobject_cast<QMessageBox*>(modale));
+            auto* boite = qobject_cast<QMessageBox*>(modale);
+            QVERIFY(boite);
             AttendreLeClavier(modale);
+            // Its OK button, focused as it opens, shows it as the game's own do.
+            QCOMPARE(boite->focusWidget(), boite->button(QMessageBox::Ok));
+            VerifierFocusVisible(boite->button(QMessageBox::Ok));
             Fermer(modale);
             QTRY_VERIFY(modale->isHidden());
         };

@@ -457,6 +457,11 @@ private slots:
             QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Ok));
             QCOMPARE(boite->button(QMessageBox::Ok)->text(), QString("OK"));
             QCOMPARE(boite->button(QMessageBox::Cancel)->text(), QString("Annuler"));
+            // Its OK button has the focus as it opens, and wears the thick
+            // frame the game's own buttons wear (not the desktop style's
+            // faint line).
+            QCOMPARE(boite->focusWidget(), boite->button(QMessageBox::Ok));
+            VerifierFocusVisible(boite->button(QMessageBox::Ok));
             if (echap)
                 QTest::keyClick(boite, Qt::Key_Escape);
             else
