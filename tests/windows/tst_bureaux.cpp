@@ -15,6 +15,7 @@
 // title bar asks the compositor for it (xdg_toplevel.set_minimized), and so
 // does the test.
 
+#include "barre.h"
 #include "etat.h"
 #include "focus.h"
 #include "gestionnaire.h"
@@ -401,11 +402,8 @@ private slots:
     }
 
     // The restart box's title reads whole on the title bar that Qt 6.4 draws
-    // under mutter (mutter draws none for Wayland clients). That bar places the
-    // title centred by its width in the application's font, draws it at 14
-    // pixels, and cuts it where the room before its three buttons ends (18
-    // pixels each, 5 apart, 8 from the right edge, and 5 before them); the
-    // client cannot read that bar's pixels, so the test works them out so.
+    // under mutter (mutter draws none for Wayland clients), as barre.h works
+    // it out.
     void titreDeLaConfirmation()
     {
         Demarrer();
@@ -422,22 +420,15 @@ private slots:
             const QString titre = boite->windowHandle()->title();
             QCOMPARE(titre, boite->windowTitle());
             const int largeur = boite->frameGeometry().width();
-            QFont police;
-            police.setPixelSize(14);
-            const int debut = (largeur - QFontMetrics(QFont()).horizontalAdvance(titre)) / 2;
-            const int fin = debut + QFontMetrics(police).horizontalAdvance(titre);
-            const int place = largeur - 8 - 3 * 18 - 2 * 5 - 5;
-            QString lu = titre;
-            while (!lu.isEmpty() && debut + QFontMetrics(police).horizontalAdvance(lu) > place)
-                lu.chop(1);
-            QVERIFY2(fin <= place,
+            const TitreDansLaBarre barre = TitreDansLaBarreDeQt(titre, largeur);
+            QVERIFY2(barre.tient(),
                      qPrintable(QString("«%1» ends at x = %2 on a bar %3 pixels wide that cuts "
                                         "it at %4: it reads «%5»")
                                     .arg(titre)
-                                    .arg(fin)
+                                    .arg(barre.fin)
                                     .arg(largeur)
-                                    .arg(place)
-                                    .arg(lu)));
+                                    .arg(barre.place)
+                                    .arg(barre.lu)));
             boite->button(QMessageBox::Cancel)->click();
         };
         recommencer->trigger();

@@ -7,6 +7,7 @@
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
 #include "windows/dessin/dessin.h"
+#include "barre.h"
 #include "etat.h"
 #include "focus.h"
 #include "windows/fenetres/fou.h"
@@ -15,6 +16,7 @@
 #include "windows/fenetres/intro.h"
 #include "joueur.h"
 #include "pilote.h"
+#include "question.h"
 
 #include <QBackingStore>
 #include <QLayout>
@@ -113,6 +115,41 @@ class TestCarte : public QObject {
     {
         ecran.ActiverBouton(1, true);
         return Trouvee<Carte>();
+    }
+
+    // What Qt's own title bar shows of a window's title on Wayland: the title
+    // itself where it fits, else as much of it as fits, ended with "…", so
+    // that the bar shows no title cut short without a sign; the window's
+    // title itself, which a screen reader reads, stays whole.
+    static void VerifierLaBarre(QWidget* fenetre, const QString& titre)
+    {
+        QCOMPARE(fenetre->windowTitle(), titre);
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        const QChar points(0x2026); // …
+        const auto decrire = [&] {
+            const QString barre = fenetre->windowHandle()->title();
+            const TitreDansLaBarre t =
+                TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width());
+            return QString("%1: the bar of %2 pixels shows «%3», which ends at x = %4 and is "
+                           "cut at %5 («%6»)")
+                .arg(fenetre->objectName())
+                .arg(fenetre->frameGeometry().width())
+                .arg(barre)
+                .arg(t.fin)
+                .arg(t.place)
+                .arg(t.lu);
+        };
+        const auto juste = [&] {
+            const QString barre = fenetre->windowHandle()->title();
+            const bool entier = barre == titre;
+            const bool raccourci = barre.size() > 1 && barre.endsWith(points) &&
+                                   titre.startsWith(barre.chopped(1)) &&
+                                   barre.size() <= titre.size();
+            return (entier || raccourci) &&
+                   TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width()).tient();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(juste(), qPrintable(decrire()), 3000);
+        QCOMPARE(fenetre->windowTitle(), titre);
     }
 
     // No control of the window has a native window of its own: they are
@@ -422,6 +459,62 @@ private slots:
         QCOMPARE(aide.size(), 1);
         QCOMPARE(aide[0]->text(), QString("&Informations"));
         QCOMPARE(aide[0]->shortcut(), QKeySequence("Ctrl+I"));
+    }
+
+    // On Wayland (Weston, mutter), where Qt draws the title bars: the map's,
+    // a question's with a long title, the information window's and the
+    // restart box's.
+    void titresDesBarres_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("question");
+        const QString sans; // (no question of its own)
+        QTest::newRow("map") << "Carte" << sans;
+        QTest::newRow("question, the game's longest title")
+            << "Frm2" << QString("Pièce 2: Dans l'antre du sphinx");
+        QTest::newRow("question, a title longer than its bar")
+            << "Frm2"
+            << QString("Pièce 2: Dans l'antre du sphinx, La vieille sorcière, La grotte du dragon");
+        QTest::newRow("information") << "Frm1" << sans;
+        QTest::newRow("restart box") << "QMessageBox" << sans;
+    }
+
+    void titresDesBarres()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, question);
+        if (!SurWayland())
+            QSKIP("Qt draws the title bars on Wayland only");
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        Pilote pilote;
+        if (fenetre == "Carte") {
+            VerifierLaBarre(&carte, "KORVANE - © 2026 l'équipe KORVANE");
+        } else if (fenetre == "Frm2") {
+            pilote << [&](QWidget* modale) {
+                VerifierLaBarre(modale, question);
+                Cliquer(Controle<Bouton>(modale, "Commande2"));
+            };
+            PoserQuestion(question.toStdString(), "Une porte.", "Vous entrez", "Vous continuez");
+        } else if (fenetre == "Frm1") {
+            pilote << [&](QWidget* modale) {
+                QVERIFY(qobject_cast<Frm1*>(modale));
+                VerifierLaBarre(modale, "Copyrights");
+                Cliquer(Controle<Bouton>(modale, "Commande1"));
+            };
+            Controle<QAction>(&carte, "Infos")->trigger();
+        } else {
+            pilote << [&](QWidget* modale) {
+                auto* boite = qobject_cast<QMessageBox*>(modale);
+                QVERIFY(boite);
+                VerifierLaBarre(boite, "Recommencer");
+                boite->button(QMessageBox::Cancel)->click();
+            };
+            Controle<QAction>(&carte, "recommencer")->trigger();
+        }
+        QTRY_VERIFY(pilote.fini());
     }
 
     void recommencer_data()
