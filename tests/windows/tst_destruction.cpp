@@ -31,10 +31,7 @@ using namespace korvane::test;
 namespace {
 
 // What another X client does to a window, from its own connection.
-bool Xdotool(const QStringList& arguments)
-{
-    return QProcess::execute("xdotool", arguments) == 0;
-}
+bool Xdotool(const QStringList& arguments) { return QProcess::execute("xdotool", arguments) == 0; }
 
 // The size of an X window as the X server has it now, in its pixels.
 QSize TailleSurLeServeur(WId id)
@@ -43,8 +40,9 @@ QSize TailleSurLeServeur(WId id)
     xdotool.start("xdotool", {"getwindowgeometry", QString::number(id)});
     if (!xdotool.waitForFinished(5000) || xdotool.exitCode() != 0)
         return {};
-    const QRegularExpressionMatch m = QRegularExpression(R"(Geometry: (\d+)x(\d+))")
-                                          .match(QString::fromLatin1(xdotool.readAllStandardOutput()));
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"(Geometry: (\d+)x(\d+))")
+            .match(QString::fromLatin1(xdotool.readAllStandardOutput()));
     return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
 }
 
