@@ -247,8 +247,12 @@ void AjusterLaBarreDeTitre(QWidget& fenetre)
     if (!barresDeQt)
         return;
     const QString barre = TitreDeLaBarre(fenetre.windowTitle(), fenetre.width() + 2 * BordDuCadre);
-    if (natif->title() != barre)
-        natif->setTitle(barre);
+    if (natif->title() == barre)
+        return;
+    natif->setTitle(barre);
+    // Qt draws the title bar again with the window's next frame.
+    if (fenetre.isVisible())
+        fenetre.update();
 }
 
 bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt)
