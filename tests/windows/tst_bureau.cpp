@@ -197,7 +197,7 @@ class TestBureau : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(SurX11() && QGuiApplication::platformName() == "xcb",
+        QVERIFY2(SurX11(),
                  "needs an X server and a window manager: run through tests/serveurs/lancer --wm");
     }
 

@@ -8,6 +8,7 @@
 // window either waits for it or hides at once: a question drawn, then hidden
 // at once, as an answer's click hides it.
 
+#include "windows/bureau/plateforme.h"
 #include "windows/fenetres/frm2.h"
 
 #include <QGuiApplication>
@@ -24,7 +25,7 @@ class TestDerniereImage : public QObject {
 private slots:
     void seCacheApresLaReponseASaDerniereImage()
     {
-        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        if (!SurWayland())
             QSKIP("Wayland only: there the compositor answers each frame");
         using Tenue = bool (*)(int);
         const auto tenue = reinterpret_cast<Tenue>(dlsym(RTLD_DEFAULT, "korvane_reponse_tenue"));

@@ -66,7 +66,7 @@ class TestDestruction : public QObject {
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!SurX11())
             QSKIP("needs an X server (tests/serveurs/lancer --x11)");
     }
 

@@ -83,7 +83,7 @@ class TestPointeur : public QObject {
 private slots:
     void flecheALaTailleDuBureau()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!SurX11())
             QSKIP("reads the pointer from the X server");
         EcranDeTest ecran;
         Carte& carte = CarteALEcran(ecran);

@@ -17,7 +17,7 @@ namespace korvane {
 enum class Plateforme {
     X11,     // an X server, through Qt's xcb platform: the game places its windows itself
     Wayland, // a Wayland compositor (Qt's wayland or wayland-egl), which places every window
-    Autre,   // anything else: offscreen, for the tests
+    Autre,   // anything else: offscreen (the headless tests)
 };
 
 // The platform the application's windows are on. Needs the application.
