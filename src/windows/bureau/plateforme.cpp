@@ -379,11 +379,15 @@ void RamenerDevant(QWidget& fenetre)
             if (!f || !f->isVisible())
                 return;
             if (SurWayland()) {
-                // Asked to be active (the compositor may then show it again);
-                // unless it is, or the compositor hands it the keyboard itself
-                // (as when a window of the scene comes after another), mapped
-                // anew a moment later.
+                // Asked to be active (the compositor may then show it
+                // again). Where the compositor draws the title bars (KWin), its
+                // minimise tells the game nothing: a window still not active a
+                // moment later is mapped anew. Where Qt draws them, its own
+                // minimise took the map along (Fenetre), and a window the
+                // compositor is slow to hand the keyboard is left to it.
                 f->activateWindow();
+                if (barresDeQt)
+                    return;
                 QTimer::singleShot(150, f, [f] {
                     if (!f || !f->isVisible() || f->isActiveWindow())
                         return;

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 namespace korvane {
@@ -219,8 +220,14 @@ void Carte::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) {
         const auto* changement = static_cast<QWindowStateChangeEvent*>(event);
         const bool minimisee = windowState() & Qt::WindowMinimized;
+        // (Unless the window manager takes it along itself, as openbox and
+        // mutter do: asked twice at once, openbox may leave the map hidden.)
         if (minimisee && !(changement->oldState() & Qt::WindowMinimized))
-            modale->setWindowState(modale->windowState() | Qt::WindowMinimized);
+            QTimer::singleShot(200, modale, [this, modale] {
+                if (windowState() & Qt::WindowMinimized && modale->isVisible() &&
+                    !(modale->windowState() & Qt::WindowMinimized))
+                    modale->setWindowState(modale->windowState() | Qt::WindowMinimized);
+            });
         else if (!minimisee && changement->oldState() & Qt::WindowMinimized)
             RamenerDevant(*modale);
     }
