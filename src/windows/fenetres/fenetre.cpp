@@ -6,7 +6,6 @@
 #include "windows/bureau/souris.h"
 #include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
-#include "windows/dessin/enavance.h"
 #include "windows/fenetres/ordre.h"
 
 #include <QApplication>
