@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/bureau/environnement.h"
 
+#include "windows/bureau/langue.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -417,15 +419,15 @@ long VisuelAChoisir(const EcranX& ecran)
     return choisi;
 }
 
-// The French line that says why a scale variable is set aside; empty when
-// its value is one the game starts at.
+// The line that says why a scale variable is set aside; empty when its value
+// is one the game starts at.
 static std::string RefusDEchelle(const std::string& variable, const std::string& valeur)
 {
     bool valable = true;
-    const char* attendu = "un nombre entre 0,25 et 8";
+    const char* attendu = QT_TRANSLATE_NOOP("Environnement", "un nombre entre 0,25 et 8");
     if (variable == "QT_FONT_DPI") {
         valable = NombreValable(valeur, PpMin, PpMax, true);
-        attendu = "un nombre entier entre 24 et 768";
+        attendu = QT_TRANSLATE_NOOP("Environnement", "un nombre entier entre 24 et 768");
     } else if (variable == "QT_SCREEN_SCALE_FACTORS") {
         // name=factor or factor, for each screen, separated by semicolons.
         for (std::string_view ecran : Couper(valeur, ';')) {
@@ -435,14 +437,17 @@ static std::string RefusDEchelle(const std::string& variable, const std::string&
             if (!EchelleValable(egal == std::string_view::npos ? ecran : ecran.substr(egal + 1)))
                 valable = false;
         }
-        attendu = "pour chaque écran un nombre entre 0,25 et 8";
+        attendu = QT_TRANSLATE_NOOP("Environnement", "pour chaque écran un nombre entre 0,25 et 8");
     } else {
         valable = EchelleValable(valeur);
     }
     if (valable)
         return {};
-    return "korvane: " + variable + " ignorée («" + Abreger(valeur) + "»): il faut " + attendu +
-           "; le jeu prend l'échelle du bureau.";
+    return Traduire("Environnement",
+                    "korvane: %1 ignorée («%2»): il faut %3; le jeu prend l'échelle du bureau.")
+        .arg(QString::fromStdString(variable), QString::fromStdString(Abreger(valeur)),
+             Traduire("Environnement", attendu))
+        .toStdString();
 }
 
 // Tries a D-Bus address list (a;b;...) as the bus library would, in order:
@@ -522,8 +527,11 @@ void PreparerEnvironnement(const EcranX* ecran)
     if (!adresses.empty())
         etat = EssayerBus(adresses, DelaiDuBus);
     if (etat == Bus::Muet) {
-        std::fprintf(stderr, "korvane: le bus de session D-Bus ne répond pas; le jeu se passe du "
-                             "lecteur d'écran.\n");
+        std::fputs(Traduire("Environnement", "korvane: le bus de session D-Bus ne répond pas; le "
+                                             "jeu se passe du lecteur d'écran.\n")
+                       .toUtf8()
+                       .constData(),
+                   stderr);
         setenv("DBUS_SESSION_BUS_ADDRESS", PasDeBus, 1);
         return;
     }
@@ -532,8 +540,11 @@ void PreparerEnvironnement(const EcranX* ecran)
     const bool sessionOuverte =
         etat == Bus::Repond || (etat == Bus::Inconnu && adresses != PasDeBus);
     if (AccessibiliteMuette(ecran, sessionOuverte, etat == Bus::Repond, adresses)) {
-        std::fprintf(stderr, "korvane: le bus d'accessibilité ne répond pas; le jeu se passe du "
-                             "lecteur d'écran.\n");
+        std::fputs(Traduire("Environnement", "korvane: le bus d'accessibilité ne répond pas; le "
+                                             "jeu se passe du lecteur d'écran.\n")
+                       .toUtf8()
+                       .constData(),
+                   stderr);
         // Set by hand, the address is the only one the toolkit tries: this one
         // fails at once.
         setenv("AT_SPI_BUS_ADDRESS", PasDeBus, 1);

@@ -3,6 +3,7 @@
 #include "windows/bureau/lancement.h"
 
 #include "windows/bureau/environnement.h"
+#include "windows/bureau/langue.h"
 
 #include <QCommandLineParser>
 #include <QList>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -24,21 +26,26 @@
 namespace korvane {
 namespace {
 
-const char Aide[] = R"(Utilisation: korvane [options]
-
-KORVANE est un jeu d'évasion en pointer-cliquer, en français: retenu dans un
-bâtiment à deux niveaux, vous devez trouver la sortie.
-
-Options:
-  -h, --help      affiche cette aide et quitte
-  -v, --version   affiche la version et quitte
-Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0
-ou -style fusion.
-
-Touches: Tab passe d'un bouton à l'autre, Espace ou Entrée le presse, Échap
-referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre
-les informations; Alt+J et Alt+? ouvrent les menus.
-)";
+// What --help prints, in the player's language.
+const char* const Aide = QT_TRANSLATE_NOOP(
+    "Lancement", "Utilisation: korvane [options]\n"
+                 "\n"
+                 "KORVANE est un jeu d'évasion en pointer-cliquer: retenu dans un bâtiment à\n"
+                 "deux niveaux, vous devez trouver la sortie.\n"
+                 "\n"
+                 "Options:\n"
+                 "  -l, --langue LANGUE  joue en fr (français) ou en en (anglais); sans cette\n"
+                 "                       option, en anglais si la langue du bureau (LANGUAGE,\n"
+                 "                       LC_ALL, LC_MESSAGES, LANG) met l'anglais avant le\n"
+                 "                       français, en français sinon; --language est la même\n"
+                 "  -h, --help           affiche cette aide et quitte\n"
+                 "  -v, --version        affiche la version et quitte\n"
+                 "Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0\n"
+                 "ou -style fusion.\n"
+                 "\n"
+                 "Touches: Tab passe d'un bouton à l'autre, Espace ou Entrée le presse, Échap\n"
+                 "referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre\n"
+                 "les informations; Alt+J et Alt+? ouvrent les menus.\n");
 
 // Qt's own options, taken out of the command line by QApplication and its
 // platform plugin: those followed by a value, then those alone.
@@ -53,15 +60,30 @@ const char* const OptionsQtAvecValeur[] = {"platform",        "platformpluginpat
                                            "visual"};
 const char* const OptionsQtSeules[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 
-// Why standard output could not be written, in French.
-const char* ErreurDEcriture(int erreur)
+// The lines that say memory or threads are too short to go on, written
+// beforehand in the player's language (with no memory left, no text
+// can be made).
+std::string sansMemoire = "korvane: mémoire insuffisante; le jeu s'arrête.\n";
+std::string sansRessources = "korvane: ressources du système insuffisantes; le jeu s'arrête.\n";
+
+void PreparerLesDernieresLignes()
+{
+    sansMemoire =
+        Traduire("Lancement", "korvane: mémoire insuffisante; le jeu s'arrête.\n").toStdString();
+    sansRessources =
+        Traduire("Lancement", "korvane: ressources du système insuffisantes; le jeu s'arrête.\n")
+            .toStdString();
+}
+
+// Why standard output could not be written.
+QString ErreurDEcriture(int erreur)
 {
     switch (erreur) {
-    case ENOSPC: return ": plus de place sur le périphérique";
-    case EBADF: return ": la sortie est fermée";
-    case EPIPE: return ": plus personne ne lit la sortie";
-    case EIO: return ": erreur d'entrée-sortie";
-    default: return "";
+    case ENOSPC: return Traduire("Lancement", ": plus de place sur le périphérique");
+    case EBADF: return Traduire("Lancement", ": la sortie est fermée");
+    case EPIPE: return Traduire("Lancement", ": plus personne ne lit la sortie");
+    case EIO: return Traduire("Lancement", ": erreur d'entrée-sortie");
+    default: return QString();
     }
 }
 
@@ -74,8 +96,12 @@ const char* ErreurDEcriture(int erreur)
     if ((std::fputs(texte.toUtf8().constData(), sortie) < 0 || std::fflush(sortie) != 0 ||
          std::ferror(sortie)) &&
         sortie == stdout) {
-        std::fprintf(stderr, "korvane: erreur d'écriture sur la sortie standard%s\n",
-                     ErreurDEcriture(errno));
+        const int erreur = errno;
+        std::fputs(Traduire("Lancement", "korvane: erreur d'écriture sur la sortie standard%1\n")
+                       .arg(ErreurDEcriture(erreur))
+                       .toUtf8()
+                       .constData(),
+                   stderr);
         std::_Exit(1);
     }
     std::exit(code);
@@ -85,7 +111,8 @@ QString Court(const QString& texte) { return QString::fromStdString(Abreger(text
 
 [[noreturn]] void Refuser(const QString& raison)
 {
-    Terminer(2, "korvane: " + raison + "\nEssayez «korvane --help» pour la liste des options.\n");
+    Terminer(2, "korvane: " + raison + "\n" +
+                    Traduire("Lancement", "Essayez «korvane --help» pour la liste des options.\n"));
 }
 
 // The token the player typed for an option the parser names without dashes.
@@ -104,8 +131,10 @@ void LireLigneDeCommande(QCommandLineParser& lecteur, const QStringList& argumen
     lecteur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption aide(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
+    const QCommandLineOption langue(QStringList{"l", "langue", "language"}, QString(), "langue");
     lecteur.addOption(aide);
     lecteur.addOption(version);
+    lecteur.addOption(langue);
     for (const char* nom : OptionsQtAvecValeur) {
         QCommandLineOption option(nom, QString(), "valeur");
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -117,25 +146,37 @@ void LireLigneDeCommande(QCommandLineParser& lecteur, const QStringList& argumen
         lecteur.addOption(option);
     }
 
-    if (!lecteur.parse(arguments)) {
+    // The language first: every line below is in it.
+    const bool lue = lecteur.parse(arguments);
+    const std::optional<Langue> nommee =
+        lecteur.isSet(langue) ? LangueNommee(lecteur.value(langue)) : std::nullopt;
+    InstallerLangue(nommee.value_or(LangueDuBureau()));
+    PreparerLesDernieresLignes();
+    if (lue && lecteur.isSet(langue) && !nommee)
+        Refuser(Traduire("Lancement", "langue inconnue «%1»: fr ou en")
+                    .arg(Court(lecteur.value(langue))));
+
+    if (!lue) {
         const QStringList inconnues = lecteur.unknownOptionNames();
         if (!inconnues.isEmpty())
-            Refuser("option inconnue «" + Court(Saisie(arguments, inconnues.first())) + "»");
+            Refuser(Traduire("Lancement", "option inconnue «%1»")
+                        .arg(Court(Saisie(arguments, inconnues.first()))));
         // Qt's parser says in English which option lacks its value or has one too many.
         const QString nom = Court(QRegularExpression("'([^']*)'")
                                       .match(lecteur.errorText())
                                       .captured(1)
                                       .section('=', 0, 0));
         if (lecteur.errorText().startsWith("Missing value"))
-            Refuser("l'option «" + nom + "» attend une valeur");
-        Refuser("l'option «" + nom + "» ne prend pas de valeur");
+            Refuser(Traduire("Lancement", "l'option «%1» attend une valeur").arg(nom));
+        Refuser(Traduire("Lancement", "l'option «%1» ne prend pas de valeur").arg(nom));
     }
     if (lecteur.isSet(aide))
-        Terminer(0, QString::fromUtf8(Aide));
+        Terminer(0, Traduire("Lancement", Aide));
     if (lecteur.isSet(version))
         Terminer(0, "korvane " KORVANE_VERSION "\n");
     if (!lecteur.positionalArguments().isEmpty())
-        Refuser("argument inattendu «" + Court(lecteur.positionalArguments().first()) + "»");
+        Refuser(Traduire("Lancement", "argument inattendu «%1»")
+                    .arg(Court(lecteur.positionalArguments().first())));
 }
 
 // What the player asked Qt for ("xcb", "wayland;xcb"...), empty for its default,
@@ -169,31 +210,38 @@ QString PasDEcran()
         if (p == "xcb") {
             const QString x = qEnvironmentVariable("DISPLAY");
             if (!ecranDemande.isEmpty())
-                raison = "aucun serveur X ne répond à -display «" + Court(ecranDemande) + "»";
+                raison = Traduire("Lancement", "aucun serveur X ne répond à -display «%1»")
+                             .arg(Court(ecranDemande));
             else if (x.isEmpty())
-                raison = "la variable DISPLAY n'est pas définie";
+                raison = Traduire("Lancement", "la variable DISPLAY n'est pas définie");
             else
-                raison = "aucun serveur X ne répond à DISPLAY=«" + Court(x) + "»";
+                raison =
+                    Traduire("Lancement", "aucun serveur X ne répond à DISPLAY=«%1»").arg(Court(x));
         } else if (p.startsWith("wayland")) {
             const QString w = qEnvironmentVariable("WAYLAND_DISPLAY");
             if (qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
-                raison = "aucun compositeur Wayland ne répond: XDG_RUNTIME_DIR n'est pas définie";
+                raison = Traduire("Lancement", "aucun compositeur Wayland ne répond: "
+                                               "XDG_RUNTIME_DIR n'est pas définie");
             else if (w.isEmpty())
-                raison = "aucun compositeur Wayland ne répond: WAYLAND_DISPLAY n'est pas définie";
+                raison = Traduire("Lancement", "aucun compositeur Wayland ne répond: "
+                                               "WAYLAND_DISPLAY n'est pas définie");
             else
-                raison = "aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«" + Court(w) + "»";
+                raison = Traduire("Lancement",
+                                  "aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«%1»")
+                             .arg(Court(w));
         } else {
-            raison = "la plateforme Qt «" + Court(p) + "» ne s'ouvre pas";
+            raison = Traduire("Lancement", "la plateforme Qt «%1» ne s'ouvre pas").arg(Court(p));
         }
         if (!raisons.contains(raison))
             raisons.append(raison);
     }
-    return "korvane: impossible d'ouvrir une fenêtre: " + raisons.join(" et ") + origineDemande +
-           "; le jeu demande une session graphique (X11 ou Wayland).\n";
+    return Traduire("Lancement", "korvane: impossible d'ouvrir une fenêtre: %1%2; le jeu demande "
+                                 "une session graphique (X11 ou Wayland).\n")
+        .arg(raisons.join(Traduire("Lancement", " et ")), origineDemande);
 }
 
 // Qt's messages while the application opens the screen: held back, to be
-// shown once the screen is open, or dropped for one French line if it cannot be.
+// shown once the screen is open, or dropped for one line of the game's if it cannot be.
 struct Message {
     QtMsgType type;
     QByteArray categorie;
@@ -239,11 +287,11 @@ QByteArray visuelQt;
         if (std::exception_ptr erreur = std::current_exception())
             std::rethrow_exception(erreur);
     } catch (const std::bad_alloc&) {
-        std::fputs("korvane: mémoire insuffisante; le jeu s'arrête.\n", stderr);
+        std::fputs(sansMemoire.c_str(), stderr);
         std::_Exit(1);
     } catch (const std::system_error& erreur) {
         if (erreur.code() == std::errc::resource_unavailable_try_again) {
-            std::fputs("korvane: ressources du système insuffisantes; le jeu s'arrête.\n", stderr);
+            std::fputs(sansRessources.c_str(), stderr);
             std::_Exit(1);
         }
     } catch (...) {
@@ -306,8 +354,10 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
     }
 
     if (!FilsPossibles(FilsDeQt))
-        Terminer(1, "korvane: le système ne laisse pas au jeu les fils d'exécution dont il a "
-                    "besoin (limite de processus ou de mémoire); le jeu s'arrête.\n");
+        Terminer(1,
+                 Traduire("Lancement",
+                          "korvane: le système ne laisse pas au jeu les fils d'exécution dont "
+                          "il a besoin (limite de processus ou de mémoire); le jeu s'arrête.\n"));
 
     argvQt.assign(argv, argv + argc);
     // Where Qt opens an X screen, the game reads it first: Qt cannot draw on a
@@ -320,10 +370,12 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
     if (x11 && ecran.ouvert && !lecteur.isSet("visual")) {
         const long visuel = VisuelAChoisir(ecran);
         if (visuel < 0)
-            Terminer(1, QString("korvane: l'écran X n'a que %1 bits de couleur par point, et aucun "
-                                "affichage en 24 bits; le jeu demande un écran en millions de "
-                                "couleurs.\n")
-                            .arg(ecran.racine.profondeur));
+            Terminer(1,
+                     Traduire("Lancement",
+                              "korvane: l'écran X n'a que %1 bits de couleur par point, et aucun "
+                              "affichage en 24 bits; le jeu demande un écran en millions de "
+                              "couleurs.\n")
+                         .arg(ecran.racine.profondeur));
         if (visuel > 0) {
             visuelQt = "0x" + QByteArray::number(qulonglong(visuel), 16);
             argvQt.push_back(const_cast<char*>("-visual"));
@@ -336,6 +388,7 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
     PreparerEnvironnement(x11 && ecran.ouvert ? &ecran : nullptr);
     gestionnairePrecedent = qInstallMessageHandler(RetenirMessage);
     auto application = std::make_unique<QApplication>(argcQt, argvQt.data());
+    InstallerLangue(LangueDuJeu()); // now Qt's own texts too
     RendreMessages();
     return application;
 }

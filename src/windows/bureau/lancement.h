@@ -8,15 +8,16 @@
 
 namespace korvane {
 
-// Reads the command line and opens the application on the screen. --help and
+// Reads the command line and opens the application on the screen, in the
+// language --langue names or else the desktop's (see langue.h). --help and
 // --version print on standard output and end the program (0); a bad option
-// or an argument ends it with a French line on standard error (2); so does a
-// screen that cannot be opened, with a French line saying which variable is
+// or an argument ends it with a line on standard error (2); so does a
+// screen that cannot be opened, with a line saying which variable is
 // missing or wrong (1). Qt's own options (-platform, -display, -style...) are
 // taken by the application as usual. argv must outlive the application.
 // On an X screen of too few colours for Qt the game asks it for a 24-bit
-// visual, or ends with a French line when there is none (1). Memory or threads
-// too short to go on end it with a French line too (1), never an abort.
+// visual, or ends with a line when there is none (1). Memory or threads
+// too short to go on end it with a line too (1), never an abort.
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv);
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 
 #include "etat.h"
 #include "lieux.h"
+#include "windows/bureau/langue.h"
 #include "windows/bureau/plateforme.h"
 #include "windows/bureau/pointeur.h"
 #include "windows/dessin/dessin.h"
@@ -23,7 +24,7 @@
 
 namespace korvane {
 
-const char* const LegendeCarte = "KORVANE - © 2026 l'équipe KORVANE";
+const char* const LegendeCarte = QT_TRANSLATE_NOOP("Carte", "KORVANE - © 2026 l'équipe KORVANE");
 
 namespace {
 
@@ -44,16 +45,17 @@ constexpr Place Places[] = {
 class Boite : public Fenetre<QMessageBox> {
 public:
     explicit Boite(QWidget* parent)
-        : Fenetre(QMessageBox::Question, "Recommencer", "En êtes vous vraiment sûr?",
+        : Fenetre(QMessageBox::Question, Traduire("Carte", "Recommencer"),
+                  Traduire("Carte", "En êtes vous vraiment sûr?"),
                   QMessageBox::Ok | QMessageBox::Cancel, parent)
     {
         echapFerme_ = true; // as «Annuler»
         centree_ = false;
         setDefaultButton(QMessageBox::Ok);
-        // Qt would write its own English words on the buttons, whatever the
-        // desktop's language: the game says them in French.
-        button(QMessageBox::Ok)->setText("OK");
-        button(QMessageBox::Cancel)->setText("Annuler");
+        // The game's own words on the buttons, in the player's language
+        // whatever the desktop's.
+        button(QMessageBox::Ok)->setText(Traduire("Carte", "OK"));
+        button(QMessageBox::Cancel)->setText(Traduire("Carte", "Annuler"));
         // Wide enough for the title bar Qt draws on Wayland to show its title whole.
         if (auto* grille = qobject_cast<QGridLayout*>(layout()); grille)
             if (const int largeur = LargeurPourLeTitre(windowTitle()); largeur > 0) {
@@ -100,19 +102,20 @@ Carte::Carte()
                            Qt::WindowCloseButtonHint)
 {
     setObjectName("Carte");
-    setWindowTitle(QString::fromUtf8(LegendeCarte));
+    setWindowTitle(Traduire("Carte", LegendeCarte));
 
     auto* fond = new Dessin(":/pictures/carte.svg", Dessin::Taille::Naturelle,
                             QRect(QPoint(0, 0), Twips(5310, 5790)), this);
     fond->setObjectName("fond");
     fond->setFixedSize(Twips(5310, 5790));
-    fond->setAccessibleName("Plan du bâtiment");
-    fond->setAccessibleDescription(
+    fond->setAccessibleName(Traduire("Carte", "Plan du bâtiment"));
+    fond->setAccessibleDescription(Traduire(
+        "Carte",
         "Le bâtiment vu d'en haut. En bas, le rez-de-chaussée et ses portes en arc donnent sur "
         "une rue rose, une échelle monte sur le côté droit. Sur la terrasse, des dômes gris et "
         "un dôme kaki d'où pend une corde, leurs portes, une porte verte, une échelle sur le "
         "dôme de gauche et une petite cabane. Tout en haut, un hélicoptère bleu attend sur une "
-        "plate-forme, près d'un personnage en rouge qui fait signe.");
+        "plate-forme, près d'un personnage en rouge qui fait signe."));
     setCentralWidget(fond);
 
     QWidget* precedent = nullptr;
@@ -122,8 +125,11 @@ Carte::Carte()
         bouton->setObjectName(QString("Commande%1").arg(b.commande));
         bouton->setGeometry(Twips(p.gauche, p.haut, p.largeur, p.hauteur));
         bouton->setAccessibleName(QString::number(b.legende));
-        bouton->setAccessibleDescription(
-            QString("Lieu %1, %2").arg(b.legende).arg(b.niveau == 1 ? "rez-de-chaussée" : "étage"));
+        bouton->setAccessibleDescription(Traduire("Carte", "Lieu %1, %2")
+                                             .arg(b.legende)
+                                             .arg(b.niveau == 1
+                                                      ? Traduire("Carte", "rez-de-chaussée")
+                                                      : Traduire("Carte", "étage")));
         connect(bouton, &QPushButton::clicked, this, [this, n = b.commande] { Jouer(n); });
         boutons_[b.commande] = bouton;
         if (precedent)
@@ -131,19 +137,21 @@ Carte::Carte()
         precedent = bouton;
     }
 
-    QMenu* MnuJeu = menuBar()->addMenu("&Jeu");
+    QMenu* MnuJeu = menuBar()->addMenu(Traduire("Carte", "&Jeu"));
     MnuJeu->setObjectName("MnuJeu");
-    QAction* recommencer = MnuJeu->addAction("&Recommencer", this, &Carte::ConfirmerRecommencer);
+    QAction* recommencer =
+        MnuJeu->addAction(Traduire("Carte", "&Recommencer"), this, &Carte::ConfirmerRecommencer);
     recommencer->setObjectName("recommencer");
     recommencer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     MnuJeu->addSeparator()->setObjectName("tirets");
-    QAction* Quitter = MnuJeu->addAction("&Quitter", this, [] { FinDuJeu(); });
+    QAction* Quitter = MnuJeu->addAction(Traduire("Carte", "&Quitter"), this, [] { FinDuJeu(); });
     Quitter->setObjectName("Quitter");
     Quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* MnuAide = menuBar()->addMenu("&?");
     MnuAide->setObjectName("MnuAide");
-    QAction* Infos = MnuAide->addAction("&Informations", this, &Carte::informations);
+    QAction* Infos =
+        MnuAide->addAction(Traduire("Carte", "&Informations"), this, &Carte::informations);
     Infos->setObjectName("Infos");
     Infos->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/fenetres/ecranqt.h"
 
+#include "windows/bureau/langue.h"
 #include "windows/bureau/plateforme.h"
 #include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
@@ -47,11 +48,6 @@ namespace {
 // stacks point to would look leaked.
 pid_t processusDeLEcran = 0;
 #endif
-
-QString Utf8(std::string_view texte)
-{
-    return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
-}
 
 // A press on one of the buttons readies the pixels that the window the
 // click brings up will be drawn into, which the system hands over page by
@@ -201,7 +197,9 @@ int EcranQt::MontrerQuestion(std::string_view titre, std::string_view texte,
                              std::string_view reponse1, std::string_view reponse2)
 {
     Frm2& question = fenetre<Frm2>();
-    question.Remplir(Utf8(titre), Utf8(texte), Utf8(reponse1), Utf8(reponse2));
+    // The scene speaks French; the player reads it in the game's language.
+    question.Remplir(Traduire("Scenes", titre), Traduire("Scenes", texte),
+                     Traduire("Scenes", reponse1), Traduire("Scenes", reponse2));
     if (!imagesPreparees_) {
         imagesPreparees_ = true;
         question.Preparer(); // if the player was quicker than the map's idle time

@@ -3,6 +3,7 @@
 #include "windows/fenetres/frm2.h"
 
 #include "noms.h"
+#include "windows/bureau/langue.h"
 #include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
 #include "windows/dessin/twips.h"
@@ -26,12 +27,13 @@ Frm2::Frm2(QWidget* parent)
     Image1->setObjectName("Image1");
     Image1->setFond(GrisClair);
     Image1->setFocusPolicy(Qt::TabFocus);
-    Image1->setAccessibleName("Tableau");
+    Image1->setAccessibleName(Traduire("Frm2", "Tableau"));
     Image1->setAccessibleDescription(
-        QString("Un tableau dans un cadre de bois sculpté: sur un fond orange, un visage vert "
-                "à un seul œil bleu, coiffé d'un chapeau pointu jaune, avec un nœud papillon "
-                "rouge. Il est signé «%1» en bas à droite.")
-            .arg(QString::fromUtf8(PeintreDuTableau)));
+        Traduire("Frm2",
+                 "Un tableau dans un cadre de bois sculpté: sur un fond orange, un visage vert "
+                 "à un seul œil bleu, coiffé d'un chapeau pointu jaune, avec un nœud papillon "
+                 "rouge. Il est signé «%1» en bas à droite.")
+            .arg(Traduire("Scenes", PeintreDuTableau)));
     Image1->hide();
 
     Commande1 = new Bouton(QString(), this);

@@ -5,6 +5,7 @@
 #include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
 
+#include "windows/bureau/langue.h"
 #include "windows/bureau/souris.h"
 
 #include <QKeyEvent>
@@ -37,7 +38,7 @@ FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
     // Each kind of picture window gives itself a name; what its picture
     // shows is read out as the window's description when it opens.
     setAccessibleDescription(description);
-    dessin->setAccessibleName("Dessin");
+    dessin->setAccessibleName(Traduire("FenetreImage", "Dessin"));
     dessin->setAccessibleDescription(description);
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/fenetres/intro.h"
 
+#include "windows/bureau/langue.h"
 #include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
 #include "windows/dessin/twips.h"
@@ -17,17 +18,19 @@ Intro::Intro(QWidget* parent)
     setObjectName("intro");
     setWindowTitle("KORVANE");
     setAccessibleName("KORVANE");
-    setAccessibleDescription("Introduction du jeu. Appuyez sur «C'est parti!» pour commencer.");
+    setAccessibleDescription(
+        Traduire("Intro", "Introduction du jeu. Appuyez sur «C'est parti!» pour commencer."));
 
     auto* Dessin1 = new Dessin(":/pictures/intro.svg", Dessin::Taille::Etiree,
                                Twips(1680, 2400, 5535, 2175), this);
     Dessin1->setObjectName("Dessin1");
     Dessin1->setCadre(true);
-    Dessin1->setAccessibleName("Dessin");
-    Dessin1->setAccessibleDescription(
+    Dessin1->setAccessibleName(Traduire("Intro", "Dessin"));
+    Dessin1->setAccessibleDescription(Traduire(
+        "Intro",
         "Une pièce grise et nue, une porte fermée à gauche. À droite, le héros, une petite "
         "boule beige allongée par terre, se demande dans une bulle: «Quelle porte prendre? "
-        "Question délicate...»");
+        "Question délicate...»"));
 
     Bande(Twips(-105, 5160, 7695, 135));
 
@@ -36,10 +39,10 @@ Intro::Intro(QWidget* parent)
     Image1->setObjectName("Image1");
     Image1->setFond(CyanClair);
     Image1->setAccessibleName("KORVANE");
-    Image1->setAccessibleDescription(
-        "Le nom du jeu en grandes lettres capitales rouges, penchées, ombrées de gris.");
+    Image1->setAccessibleDescription(Traduire(
+        "Intro", "Le nom du jeu en grandes lettres capitales rouges, penchées, ombrées de gris."));
 
-    auto* Commande1 = new Bouton("C'est parti!", this);
+    auto* Commande1 = new Bouton(Traduire("Intro", "C'est parti!"), this);
     Commande1->setObjectName("Commande1");
     Commande1->setGeometry(Twips(5520, 5040, 1815, 375));
     connect(Commande1, &QPushButton::clicked, this, [this] { Finir(0); });

@@ -1,0 +1,457 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>Carte</name>
+    <message>
+        <location filename="../src/windows/fenetres/carte.cpp" line="+27"/>
+        <source>KORVANE - © 2026 l&apos;équipe KORVANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Recommencer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>En êtes vous vraiment sûr?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Plan du bâtiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le bâtiment vu d&apos;en haut. En bas, le rez-de-chaussée et ses portes en arc donnent sur une rue rose, une échelle monte sur le côté droit. Sur la terrasse, des dômes gris et un dôme kaki d&apos;où pend une corde, leurs portes, une porte verte, une échelle sur le dôme de gauche et une petite cabane. Tout en haut, un hélicoptère bleu attend sur une plate-forme, près d&apos;un personnage en rouge qui fait signe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Lieu %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rez-de-chaussée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>étage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Jeu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Recommencer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Choix</name>
+    <message>
+        <location filename="../src/windows/fenetres/choix.cpp" line="+13"/>
+        <source>Dans un couloir gris-bleu, le héros, inquiet, se demande: «Ai-je vraiment le choix?» Devant lui, une rangée de pièges: une porte visée par un pistolet au bout d&apos;un bras articulé, une porte ordinaire, un trou marqué «TROU» d&apos;où sort un aileron de requin, une «PORTE ÉLECTRIQUE» où un éclair jaillit entre des mâchoires à pointes, et un élastique qui pend au plafond, terminé par un crochet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vous changez de niveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Environnement</name>
+    <message>
+        <location filename="../src/windows/bureau/environnement.cpp" line="+427"/>
+        <source>un nombre entre 0,25 et 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>un nombre entier entre 24 et 768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>pour chaque écran un nombre entre 0,25 et 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>korvane: %1 ignorée («%2»): il faut %3; le jeu prend l&apos;échelle du bureau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>korvane: le bus de session D-Bus ne répond pas; le jeu se passe du lecteur d&apos;écran.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>korvane: le bus d&apos;accessibilité ne répond pas; le jeu se passe du lecteur d&apos;écran.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FenetreImage</name>
+    <message>
+        <location filename="../src/windows/fenetres/image.cpp" line="+41"/>
+        <source>Dessin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Fou</name>
+    <message>
+        <location filename="../src/windows/fenetres/fou.cpp" line="+13"/>
+        <source>En gros plan sur un fond gris clair, le héros, un entonnoir sur la tête, un œil énorme et injecté de sang, la bouche pleine d&apos;eau, crie dans une bulle: «GARGL! GLOUGLOU BLBLBL!»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le fou</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frm1</name>
+    <message>
+        <location filename="../src/windows/fenetres/frm1.cpp" line="+15"/>
+        <source>KORVANE, un jeu d&apos;évasion à la souris, a été imaginé, dessiné et programmé par les développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. Bonne chance pour sortir!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Copyrights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dessin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sur un fond violet, un grand extraterrestre vert à antennes demande dans une grande bulle: «Pour aller sur Mars, s&apos;il vous plaît?», puis ajoute «Blurp zog gnik!». En bas à droite, le petit héros en casquette rouge répond: «Euh...»</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frm2</name>
+    <message>
+        <location filename="../src/windows/fenetres/frm2.cpp" line="+30"/>
+        <source>Tableau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Un tableau dans un cadre de bois sculpté: sur un fond orange, un visage vert à un seul œil bleu, coiffé d&apos;un chapeau pointu jaune, avec un nœud papillon rouge. Il est signé «%1» en bas à droite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Helico</name>
+    <message>
+        <location filename="../src/windows/fenetres/helico.cpp" line="+13"/>
+        <source>La nuit, sur un toit au-dessus de la ville, le héros en casquette rouge lance son grappin vers un hélicoptère bleu qui s&apos;envole et crie: «Eh! Attendez-moi! Il s&apos;envole!» L&apos;hélicoptère, l&apos;air fâché, grogne: «J&apos;en ai assez d&apos;attendre, moi!»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>L&apos;évasion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Intro</name>
+    <message>
+        <location filename="../src/windows/fenetres/intro.cpp" line="+22"/>
+        <source>Introduction du jeu. Appuyez sur «C&apos;est parti!» pour commencer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dessin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Une pièce grise et nue, une porte fermée à gauche. À droite, le héros, une petite boule beige allongée par terre, se demande dans une bulle: «Quelle porte prendre? Question délicate...»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Le nom du jeu en grandes lettres capitales rouges, penchées, ombrées de gris.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&apos;est parti!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lancement</name>
+    <message>
+        <location filename="../src/windows/bureau/lancement.cpp" line="+30"/>
+        <source>Utilisation: korvane [options]
+
+KORVANE est un jeu d&apos;évasion en pointer-cliquer: retenu dans un bâtiment à
+deux niveaux, vous devez trouver la sortie.
+
+Options:
+  -l, --langue LANGUE  joue en fr (français) ou en en (anglais); sans cette
+                       option, en anglais si la langue du bureau (LANGUAGE,
+                       LC_ALL, LC_MESSAGES, LANG) met l&apos;anglais avant le
+                       français, en français sinon; --language est la même
+  -h, --help           affiche cette aide et quitte
+  -v, --version        affiche la version et quitte
+Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0
+ou -style fusion.
+
+Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée le presse, Échap
+referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre
+les informations; Alt+J et Alt+? ouvrent les menus.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>: plus de place sur le périphérique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>: la sortie est fermée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>: plus personne ne lit la sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>: erreur d&apos;entrée-sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>korvane: erreur d&apos;écriture sur la sortie standard%1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Essayez «korvane --help» pour la liste des options.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>langue inconnue «%1»: fr ou en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>option inconnue «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>l&apos;option «%1» attend une valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>l&apos;option «%1» ne prend pas de valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>argument inattendu «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>aucun serveur X ne répond à -display «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>la variable DISPLAY n&apos;est pas définie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aucun serveur X ne répond à DISPLAY=«%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>aucun compositeur Wayland ne répond: XDG_RUNTIME_DIR n&apos;est pas définie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>aucun compositeur Wayland ne répond: WAYLAND_DISPLAY n&apos;est pas définie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>la plateforme Qt «%1» ne s&apos;ouvre pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>korvane: impossible d&apos;ouvrir une fenêtre: %1%2; le jeu demande une session graphique (X11 ou Wayland).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> et </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>korvane: le système ne laisse pas au jeu les fils d&apos;exécution dont il a besoin (limite de processus ou de mémoire); le jeu s&apos;arrête.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>korvane: l&apos;écran X n&apos;a que %1 bits de couleur par point, et aucun affichage en 24 bits; le jeu demande un écran en millions de couleurs.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Objets</name>
+    <message>
+        <location filename="../src/windows/fenetres/objets.cpp" line="+13"/>
+        <source>Sur un fond gris pâle, le héros en casquette rouge, épuisé et en sueur, est affalé près d&apos;un énorme sac bourré d&apos;objets: un écran d&apos;ordinateur qui sourit, une scie, un marteau, un parapluie, un livre, une théière, une clé à molette. Par terre traînent une carte magnétique, un tournevis, un flacon de pilules et une clé. Il soupire: «À force de ramasser tous ces objets, je vais craquer!»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vous avez trouvé un objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Soluce</name>
+    <message>
+        <location filename="../src/windows/fenetres/soluce.cpp" line="+23"/>
+        <source>Solution...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Merci...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>1: entrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2: Entrer; répondre &quot;un autre&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3: Entrer; avancer; prendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4: Entrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5: Grimper; réparer; répondre &quot;%1&quot; puis &quot;non&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>11: Frapper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10: Grimper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9: Sonner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12: Grimper; sauter; avancer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7: Entrer; atteindre trou</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
