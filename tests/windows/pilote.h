@@ -7,6 +7,7 @@
 // scene opens while the test's own call waits in their event loops.
 
 #include "etat.h"
+#include "windows/bureau/langue.h"
 #include "windows/bureau/plateforme.h"
 #include "windows/bureau/souris.h"
 #include "windows/fenetres/carte.h"
@@ -32,10 +33,22 @@
 
 namespace korvane::test {
 
+// The language the windows are tested in: French, or English where the test
+// is run with KORVANE_TEST_LANGUE=en.
+inline Langue LangueDesTests()
+{
+    return qEnvironmentVariable("KORVANE_TEST_LANGUE") == "en" ? Langue::Anglais
+                                                                : Langue::Francais;
+}
+
 // The real windows, except that the end of the program is only counted.
 class EcranDeTest : public EcranQt {
 public:
-    EcranDeTest() { InstallerEcran(this); }
+    EcranDeTest()
+    {
+        InstallerLangue(LangueDesTests());
+        InstallerEcran(this);
+    }
     ~EcranDeTest() override { InstallerEcran(nullptr); }
     void Terminer() override { ++fins; }
     int fins = 0;

@@ -439,8 +439,8 @@ private slots:
         InstallerEcran(&ecran);
         QVERIFY(x.questions.size() > 40);
         for (const Question& q : x.questions) {
-            f.Remplir(QString::fromStdString(q.titre), QString::fromStdString(q.texte),
-                      QString::fromStdString(q.reponse1), QString::fromStdString(q.reponse2));
+            f.Remplir(Traduire("Scenes", q.titre), Traduire("Scenes", q.texte),
+                      Traduire("Scenes", q.reponse1), Traduire("Scenes", q.reponse2));
             TextesDedans(&f);
             if (QTest::currentTestFailed())
                 return;

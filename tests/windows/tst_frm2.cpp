@@ -109,12 +109,12 @@ private slots:
         RemettreAZero();
         QVERIFY(jeu.questions.size() > 50);
         for (const Question& q : jeu.questions) {
-            const QString texte = QString::fromStdString(q.texte);
+            const QString texte = Traduire("Scenes", q.texte);
             const Encombrement place = Mesurer(paragraphe->font(), paragraphe->width(), texte);
             QVERIFY2(place.hauteur <= paragraphe->height() && place.largeur <= paragraphe->width(),
-                     qPrintable(QString::fromStdString(q.titre) + ": " + texte));
+                     qPrintable(Traduire("Scenes", q.titre) + ": " + texte));
             for (const std::string& r : {q.reponse1, q.reponse2}) {
-                droite->setLegende(QString::fromStdString(r));
+                droite->setLegende(Traduire("Scenes", r));
                 const QFontMetricsF bouton(droite->font());
                 QVERIFY2(bouton.horizontalAdvance(droite->text()) <= droite->width() - 8,
                          r.c_str());
@@ -142,9 +142,9 @@ private slots:
         const QChar joint(0x2060); // WORD JOINER
         int traits = 0;            // hyphens between two letters, in all
         for (const Question& q : jeu.questions) {
-            const QString texte = QString::fromStdString(q.texte);
-            f.Remplir(QString::fromStdString(q.titre), texte, QString::fromStdString(q.reponse1),
-                      QString::fromStdString(q.reponse2));
+            const QString texte = Traduire("Scenes", q.texte);
+            f.Remplir(Traduire("Scenes", q.titre), texte, Traduire("Scenes", q.reponse1),
+                      Traduire("Scenes", q.reponse2));
             const QString lu = paragraphe->accessibleName();
             QVERIFY2(lu == texte, qPrintable(QString::fromStdString(q.titre) + ": «" + lu + "»"));
             const QString montre = paragraphe->text();
