@@ -6,85 +6,85 @@
     <message>
         <location filename="../src/windows/fenetres/carte.cpp" line="+27"/>
         <source>KORVANE - © 2026 l&apos;équipe KORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVANE - © 2026 the KORVANE team</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Recommencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>En êtes vous vraiment sûr?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you really sure?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Plan du bâtiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan of the building</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Le bâtiment vu d&apos;en haut. En bas, le rez-de-chaussée et ses portes en arc donnent sur une rue rose, une échelle monte sur le côté droit. Sur la terrasse, des dômes gris et un dôme kaki d&apos;où pend une corde, leurs portes, une porte verte, une échelle sur le dôme de gauche et une petite cabane. Tout en haut, un hélicoptère bleu attend sur une plate-forme, près d&apos;un personnage en rouge qui fait signe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The building seen from above. At the bottom, the ground floor and its arched doors open onto a pink street; a ladder climbs its right-hand side. On the roof terrace, grey domes and a khaki dome with a rope hanging from it, their doors, a green door, a ladder on the left-hand dome and a small hut. At the very top, a blue helicopter waits on a platform, next to a figure in red who is waving.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Lieu %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Place %1, %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>rez-de-chaussée</source>
-        <translation type="unfinished"></translation>
+        <translation>ground floor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>upper floor</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Jeu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Game</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Recommencer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restart</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Information</translation>
     </message>
 </context>
 <context>
     <name>Choix</name>
     <message>
-        <location filename="../src/windows/fenetres/choix.cpp" line="+13"/>
+        <location filename="../src/windows/fenetres/choix.cpp" line="+14"/>
         <source>Dans un couloir gris-bleu, le héros, inquiet, se demande: «Ai-je vraiment le choix?» Devant lui, une rangée de pièges: une porte visée par un pistolet au bout d&apos;un bras articulé, une porte ordinaire, un trou marqué «TROU» d&apos;où sort un aileron de requin, une «PORTE ÉLECTRIQUE» où un éclair jaillit entre des mâchoires à pointes, et un élastique qui pend au plafond, terminé par un crochet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Vous changez de niveau</source>
-        <translation type="unfinished"></translation>
+        <translation>You change levels</translation>
     </message>
 </context>
 <context>
@@ -92,34 +92,36 @@
     <message>
         <location filename="../src/windows/bureau/environnement.cpp" line="+427"/>
         <source>un nombre entre 0,25 et 8</source>
-        <translation type="unfinished"></translation>
+        <translation>a number between 0.25 and 8</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>un nombre entier entre 24 et 768</source>
-        <translation type="unfinished"></translation>
+        <translation>a whole number between 24 and 768</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>pour chaque écran un nombre entre 0,25 et 8</source>
-        <translation type="unfinished"></translation>
+        <translation>for each screen a number between 0.25 and 8</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>korvane: %1 ignorée («%2»): il faut %3; le jeu prend l&apos;échelle du bureau.</source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: %1 ignored ('%2'): it must be %3; the game takes the desktop's scale.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>korvane: le bus de session D-Bus ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: the D-Bus session bus does not answer; the game goes without the screen reader.
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>korvane: le bus d&apos;accessibilité ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: the accessibility bus does not answer; the game goes without the screen reader.
+</translation>
     </message>
 </context>
 <context>
@@ -127,20 +129,20 @@
     <message>
         <location filename="../src/windows/fenetres/image.cpp" line="+41"/>
         <source>Dessin</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing</translation>
     </message>
 </context>
 <context>
     <name>Fou</name>
     <message>
-        <location filename="../src/windows/fenetres/fou.cpp" line="+13"/>
+        <location filename="../src/windows/fenetres/fou.cpp" line="+14"/>
         <source>En gros plan sur un fond gris clair, le héros, un entonnoir sur la tête, un œil énorme et injecté de sang, la bouche pleine d&apos;eau, crie dans une bulle: «GARGL! GLOUGLOU BLBLBL!»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Le fou</source>
-        <translation type="unfinished"></translation>
+        <translation>The madman</translation>
     </message>
 </context>
 <context>
@@ -148,22 +150,22 @@
     <message>
         <location filename="../src/windows/fenetres/frm1.cpp" line="+15"/>
         <source>KORVANE, un jeu d&apos;évasion à la souris, a été imaginé, dessiné et programmé par les développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. Bonne chance pour sortir!</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVANE, an escape game played with the mouse, was dreamt up, drawn and programmed by the KORVANE developers. It is free, under the MIT licence: copy it, share it. Good luck getting out!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Copyrights</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyrights</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dessin</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -176,7 +178,7 @@
     <message>
         <location filename="../src/windows/fenetres/frm2.cpp" line="+30"/>
         <source>Tableau</source>
-        <translation type="unfinished"></translation>
+        <translation>Painting</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -187,14 +189,14 @@
 <context>
     <name>Helico</name>
     <message>
-        <location filename="../src/windows/fenetres/helico.cpp" line="+13"/>
+        <location filename="../src/windows/fenetres/helico.cpp" line="+14"/>
         <source>La nuit, sur un toit au-dessus de la ville, le héros en casquette rouge lance son grappin vers un hélicoptère bleu qui s&apos;envole et crie: «Eh! Attendez-moi! Il s&apos;envole!» L&apos;hélicoptère, l&apos;air fâché, grogne: «J&apos;en ai assez d&apos;attendre, moi!»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>L&apos;évasion</source>
-        <translation type="unfinished"></translation>
+        <translation>The escape</translation>
     </message>
 </context>
 <context>
@@ -202,12 +204,12 @@
     <message>
         <location filename="../src/windows/fenetres/intro.cpp" line="+22"/>
         <source>Introduction du jeu. Appuyez sur «C&apos;est parti!» pour commencer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game's introduction. Press “Let's go!” to begin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Dessin</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -217,12 +219,12 @@
     <message>
         <location line="+13"/>
         <source>Le nom du jeu en grandes lettres capitales rouges, penchées, ombrées de gris.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game's name in big red capital letters, slanted, with a grey shadow.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&apos;est parti!</source>
-        <translation type="unfinished"></translation>
+        <translation>Let's go!</translation>
     </message>
 </context>
 <context>
@@ -248,147 +250,182 @@ Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée le presse
 referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre
 les informations; Alt+J et Alt+? ouvrent les menus.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: korvane [options]
+
+KORVANE is a point-and-click escape game: held in a building of two levels,
+you must find the way out.
+
+Options:
+  -l, --language LANG  play in en (English) or fr (French); without this
+                       option, in English if the desktop's languages
+                       (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) put English
+                       before French, in French otherwise; --langue is the same
+  -h, --help           show this help and quit
+  -v, --version        show the version and quit
+Qt's options are accepted too, for instance -platform xcb, -display :0 or
+-style fusion.
+
+Keys: Tab moves from one button to the next, Space or Enter presses it, Escape
+closes a picture; Ctrl+R restarts the game, Ctrl+Q quits, Ctrl+I opens the
+information; Alt+G and Alt+? open the menus.
+</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+52"/>
         <source>: plus de place sur le périphérique</source>
-        <translation type="unfinished"></translation>
+        <translation>: no space left on the device</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>: la sortie est fermée</source>
-        <translation type="unfinished"></translation>
+        <translation>: the output is closed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>: plus personne ne lit la sortie</source>
-        <translation type="unfinished"></translation>
+        <translation>: nothing reads the output any more</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>: erreur d&apos;entrée-sortie</source>
-        <translation type="unfinished"></translation>
+        <translation>: input/output error</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>korvane: erreur d&apos;écriture sur la sortie standard%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: error writing to standard output%1
+</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Essayez «korvane --help» pour la liste des options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Try 'korvane --help' for the list of options.
+</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>langue inconnue «%1»: fr ou en</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown language '%1': en or fr</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>option inconnue «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option '%1'</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>l&apos;option «%1» attend une valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>option '%1' needs a value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>l&apos;option «%1» ne prend pas de valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>option '%1' takes no value</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>argument inattendu «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>unexpected argument '%1'</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>aucun serveur X ne répond à -display «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>no X server answers at -display '%1'</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>la variable DISPLAY n&apos;est pas définie</source>
-        <translation type="unfinished"></translation>
+        <translation>the variable DISPLAY is not set</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>aucun serveur X ne répond à DISPLAY=«%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>no X server answers at DISPLAY='%1'</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>aucun compositeur Wayland ne répond: XDG_RUNTIME_DIR n&apos;est pas définie</source>
-        <translation type="unfinished"></translation>
+        <translation>no Wayland compositor answers: XDG_RUNTIME_DIR is not set</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>aucun compositeur Wayland ne répond: WAYLAND_DISPLAY n&apos;est pas définie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>no Wayland compositor answers: WAYLAND_DISPLAY is not set</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«%1»</source>
+        <translation>no Wayland compositor answers at WAYLAND_DISPLAY='%1'</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>la plateforme Qt «%1» ne s&apos;ouvre pas</source>
-        <translation type="unfinished"></translation>
+        <translation>the Qt platform '%1' does not open</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>korvane: impossible d&apos;ouvrir une fenêtre: %1%2; le jeu demande une session graphique (X11 ou Wayland).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: cannot open a window: %1%2; the game needs a graphical session (X11 or Wayland).
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> et </source>
-        <translation type="unfinished"></translation>
+        <translation> and </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="-168"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: out of memory; the game stops.
+</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: not enough system resources; the game stops.
+</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+276"/>
+        <source> (-platform «%1»)</source>
+        <translation> (-platform '%1')</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (QT_QPA_PLATFORM=«%1»)</source>
+        <translation> (QT_QPA_PLATFORM='%1')</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>korvane: le système ne laisse pas au jeu les fils d&apos;exécution dont il a besoin (limite de processus ou de mémoire); le jeu s&apos;arrête.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: the system does not let the game have the threads it needs (a limit of processes or of memory); the game stops.
+</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>korvane: l&apos;écran X n&apos;a que %1 bits de couleur par point, et aucun affichage en 24 bits; le jeu demande un écran en millions de couleurs.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvane: the X screen has only %1 bits of colour per pixel, and no 24-bit visual; the game needs a screen of millions of colours.
+</translation>
     </message>
 </context>
 <context>
     <name>Objets</name>
     <message>
-        <location filename="../src/windows/fenetres/objets.cpp" line="+13"/>
+        <location filename="../src/windows/fenetres/objets.cpp" line="+14"/>
         <source>Sur un fond gris pâle, le héros en casquette rouge, épuisé et en sueur, est affalé près d&apos;un énorme sac bourré d&apos;objets: un écran d&apos;ordinateur qui sourit, une scie, un marteau, un parapluie, un livre, une théière, une clé à molette. Par terre traînent une carte magnétique, un tournevis, un flacon de pilules et une clé. Il soupire: «À force de ramasser tous ces objets, je vais craquer!»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Vous avez trouvé un objet</source>
-        <translation type="unfinished"></translation>
+        <translation>You found an object</translation>
     </message>
 </context>
 <context>
@@ -396,12 +433,12 @@ les informations; Alt+J et Alt+? ouvrent les menus.
     <message>
         <location filename="../src/windows/fenetres/soluce.cpp" line="+23"/>
         <source>Solution...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Merci...</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanks...</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -102,7 +102,7 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("message");
         QTest::newRow("en français") << "fr_FR.UTF-8" << "korvane: langue inconnue «de»: fr ou en";
-        QTest::newRow("en anglais") << "en_US.UTF-8" << "korvane: unknown language «de»: en or fr";
+        QTest::newRow("en anglais") << "en_US.UTF-8" << "korvane: unknown language 'de': en or fr";
     }
 
     void langueInconnue()

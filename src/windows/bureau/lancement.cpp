@@ -347,10 +347,11 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
     ecranDemande = lecteur.value("display");
     if (lecteur.isSet("platform")) {
         plateformeDemandee = lecteur.value("platform");
-        origineDemande = " (-platform «" + Court(plateformeDemandee) + "»)";
+        origineDemande = Traduire("Lancement", " (-platform «%1»)").arg(Court(plateformeDemandee));
     } else if (!qEnvironmentVariable("QT_QPA_PLATFORM").isEmpty()) {
         plateformeDemandee = qEnvironmentVariable("QT_QPA_PLATFORM");
-        origineDemande = " (QT_QPA_PLATFORM=«" + Court(plateformeDemandee) + "»)";
+        origineDemande =
+            Traduire("Lancement", " (QT_QPA_PLATFORM=«%1»)").arg(Court(plateformeDemandee));
     }
 
     if (!FilsPossibles(FilsDeQt))
