@@ -36,7 +36,7 @@
     <message>
         <location line="+1"/>
         <source>Le bâtiment vu d&apos;en haut. En bas, le rez-de-chaussée et ses portes en arc donnent sur une rue rose, une échelle monte sur le côté droit. Sur la terrasse, des dômes gris et un dôme kaki d&apos;où pend une corde, leurs portes, une porte verte, une échelle sur le dôme de gauche et une petite cabane. Tout en haut, un hélicoptère bleu attend sur une plate-forme, près d&apos;un personnage en rouge qui fait signe.</source>
-        <translation>The building seen from above. At the bottom, the ground floor and its arched doors open onto a pink street; a ladder climbs its right-hand side. On the roof terrace, grey domes and a khaki dome with a rope hanging from it, their doors, a green door, a ladder on the left-hand dome and a small hut. At the very top, a blue helicopter waits on a platform, next to a figure in red who is waving.</translation>
+        <translation>The building seen from above. At the bottom, the ground floor and its arched doors open onto a pink street, and a ladder climbs the right-hand side. On the roof terrace, grey domes and a khaki dome with a rope hanging from it, their doors, a green door, a ladder on the left-hand dome and a little hut. At the very top, a blue helicopter waits on a platform, next to a figure in red who is waving.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -79,7 +79,7 @@
     <message>
         <location filename="../src/windows/fenetres/choix.cpp" line="+14"/>
         <source>Dans un couloir gris-bleu, le héros, inquiet, se demande: «Ai-je vraiment le choix?» Devant lui, une rangée de pièges: une porte visée par un pistolet au bout d&apos;un bras articulé, une porte ordinaire, un trou marqué «TROU» d&apos;où sort un aileron de requin, une «PORTE ÉLECTRIQUE» où un éclair jaillit entre des mâchoires à pointes, et un élastique qui pend au plafond, terminé par un crochet.</source>
-        <translation type="unfinished"></translation>
+        <translation>In a grey-blue corridor, the worried hero wonders: “Do I really have a choice?” Ahead of him, a row of traps: a door aimed at by a pistol on the end of a jointed arm, an ordinary door, a hole marked “HOLE” with a shark's fin sticking out of it, an “ELECTRIC DOOR” where a bolt of lightning crackles between spiked jaws, and an elastic cord hanging from the ceiling with a hook on its end.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -137,7 +137,7 @@
     <message>
         <location filename="../src/windows/fenetres/fou.cpp" line="+14"/>
         <source>En gros plan sur un fond gris clair, le héros, un entonnoir sur la tête, un œil énorme et injecté de sang, la bouche pleine d&apos;eau, crie dans une bulle: «GARGL! GLOUGLOU BLBLBL!»</source>
-        <translation type="unfinished"></translation>
+        <translation>In close-up on a light grey background, the hero, a funnel on his head, one huge bloodshot eye, his mouth full of water, shouts in a balloon: “GARGL! GLUG GLUG BLBLBL!”</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -170,7 +170,7 @@
     <message>
         <location line="+1"/>
         <source>Sur un fond violet, un grand extraterrestre vert à antennes demande dans une grande bulle: «Pour aller sur Mars, s&apos;il vous plaît?», puis ajoute «Blurp zog gnik!». En bas à droite, le petit héros en casquette rouge répond: «Euh...»</source>
-        <translation type="unfinished"></translation>
+        <translation>On a violet background, a tall green alien with antennae asks in a big balloon: “Excuse me, which way to Mars, please?”, then adds “Blurp zog gnik!”. At the bottom right, the little hero in his red cap answers: “Um...”</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     <message>
         <location line="+2"/>
         <source>Un tableau dans un cadre de bois sculpté: sur un fond orange, un visage vert à un seul œil bleu, coiffé d&apos;un chapeau pointu jaune, avec un nœud papillon rouge. Il est signé «%1» en bas à droite.</source>
-        <translation type="unfinished"></translation>
+        <translation>A painting in a carved wooden frame: on an orange background, a green face with a single blue eye, wearing a pointed yellow hat and a red bow tie. It is signed “%1” in the bottom right-hand corner.</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@
     <message>
         <location filename="../src/windows/fenetres/helico.cpp" line="+14"/>
         <source>La nuit, sur un toit au-dessus de la ville, le héros en casquette rouge lance son grappin vers un hélicoptère bleu qui s&apos;envole et crie: «Eh! Attendez-moi! Il s&apos;envole!» L&apos;hélicoptère, l&apos;air fâché, grogne: «J&apos;en ai assez d&apos;attendre, moi!»</source>
-        <translation type="unfinished"></translation>
+        <translation>At night, on a rooftop above the city, the hero in his red cap throws his grappling hook towards a blue helicopter that is taking off, and shouts: “Hey! Wait for me! It's taking off!” The helicopter, looking cross, grumbles: “I'm fed up with waiting!”</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -204,7 +204,7 @@
     <message>
         <location filename="../src/windows/fenetres/intro.cpp" line="+22"/>
         <source>Introduction du jeu. Appuyez sur «C&apos;est parti!» pour commencer.</source>
-        <translation>The game's introduction. Press “Let's go!” to begin.</translation>
+        <translation>The game's introduction. Press “Let's go!” to start.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -214,12 +214,12 @@
     <message>
         <location line="+1"/>
         <source>Une pièce grise et nue, une porte fermée à gauche. À droite, le héros, une petite boule beige allongée par terre, se demande dans une bulle: «Quelle porte prendre? Question délicate...»</source>
-        <translation type="unfinished"></translation>
+        <translation>A bare grey room, a closed door on the left. On the right, the hero, a little beige ball lying on the floor, wonders in a balloon: “Which door to take? Decisions, decisions...”</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Le nom du jeu en grandes lettres capitales rouges, penchées, ombrées de gris.</source>
-        <translation>The game's name in big red capital letters, slanted, with a grey shadow.</translation>
+        <translation>The game's name in big slanting red capital letters, shadowed in grey.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -420,7 +420,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location filename="../src/windows/fenetres/objets.cpp" line="+14"/>
         <source>Sur un fond gris pâle, le héros en casquette rouge, épuisé et en sueur, est affalé près d&apos;un énorme sac bourré d&apos;objets: un écran d&apos;ordinateur qui sourit, une scie, un marteau, un parapluie, un livre, une théière, une clé à molette. Par terre traînent une carte magnétique, un tournevis, un flacon de pilules et une clé. Il soupire: «À force de ramasser tous ces objets, je vais craquer!»</source>
-        <translation type="unfinished"></translation>
+        <translation>On a pale grey background, the hero in his red cap, worn out and sweating, lies slumped beside a huge sack stuffed with objects: a smiling computer screen, a saw, a hammer, an umbrella, a book, a teapot, an adjustable spanner. On the floor lie a magnetic card, a screwdriver, a bottle of pills and a key. He sighs: “If I pick up one more thing, I'm going to crack!”</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -12,10 +12,35 @@
 #   - each question's paragraph is spoken once, before its focused answer;
 #   - nothing of the map is spoken between two windows of one scene.
 #
-#   tst_lecteur.sh GAME
+# In the game's French, or in its English with LANGUE en: then every text
+# waited for is the English the game's catalogues give for it.
+#
+#   tst_lecteur.sh GAME [LANGUE]
 set -uo pipefail
 
 jeu=$1
+langue=${2:-fr}
+catalogues="$(dirname "$0")/../../translations"
+# dit CONTEXT TEXT: the text as the game shows it in the language of the test.
+dit() {
+  if [ "$langue" = fr ]; then
+    printf '%s' "$2"
+    return
+  fi
+  python3 - "$catalogues" "$1" "$2" <<'FIN'
+import sys, glob, xml.etree.ElementTree as ET
+dossier, contexte, texte = sys.argv[1:]
+for chemin in sorted(glob.glob(dossier + "/*_en.ts")):
+    for c in ET.parse(chemin).getroot().iter("context"):
+        if c.findtext("name") != contexte:
+            continue
+        for m in c.iter("message"):
+            if m.findtext("source") == texte:
+                sys.stdout.write(m.findtext("translation"))
+                sys.exit(0)
+sys.exit("tst_lecteur: no English for " + contexte + ": " + texte)
+FIN
+}
 # Orca comes with Debian (scripts/setup installs it): only where no package of
 # it can be had is there nothing to test.
 if ! command -v orca >/dev/null && ! apt-cache show orca >/dev/null 2>&1; then
@@ -130,36 +155,44 @@ attendre() {
 touche() { sleep 0.3; xdotool key "$1"; }
 
 attendre "Screen reader on." 120
-"$jeu" >"$dossier/jeu.log" 2>&1 &
+"$jeu" --langue "$langue" >"$dossier/jeu.log" 2>&1 &
 pids+=($!)
 jeu_pid=${pids[-1]}
 
-attendre "C'est parti! push button"
+lieu=$(dit Carte "Lieu %1, %2")
+lieu1=${lieu/\%1/1}
+lieu1=${lieu1/\%2/$(dit Carte "rez-de-chaussée")}
+fou=$(dit Fou "Le fou")
+titre=$(dit Carte "KORVANE - © 2026 l'équipe KORVANE")
+attendre "$(dit Intro "C'est parti!") push button"
 touche Return
-attendre "Lieu 1, rez-de-chaussée"
+attendre "$lieu1"
 debut=$(parole | wc -l)
 touche space                                   # map button 1: door 1
-attendre "Vous continuez de marcher push button"
+attendre "$(dit Scenes "Vous continuez de marcher") push button"
 touche Tab
-attendre "Vous entrez push button"
+attendre "$(dit Scenes "Vous entrez") push button"
 touche Return                                  # the dark room
-attendre "Vous sortez de la pièce push button"
+attendre "$(dit Scenes "Vous sortez de la pièce") push button"
 touche Return                                  # the madman's picture
-attendre "Le fou"
+attendre "$fou"
 sleep 1
 touche Return                                  # back to the map
-attendre "KORVANE - © 2026"
+attendre "${titre:0:16}"
 sleep 1
 
 scene=$(parole | tail -n +"$((debut + 1))")
 # Up to the picture's name: the scene, before the map comes back.
-avant=$(printf '%s\n' "$scene" | sed '/Le fou/q')
+avant=$(printf '%s\n' "$scene" | sed "/$fou/q")
 statut=0
-for paragraphe in "Sur cette porte entrouverte" "Il fait noir comme dans un four"; do
+# The first words of the two paragraphs, those of door 1 and of its dark room.
+porte=$(dit Scenes "Sur cette porte entrouverte, quelqu'un a peint en grosses lettres rouges: «Entrez sans frapper!» Voilà une invitation bien aimable...")
+piece=$(dit Scenes "Il fait noir comme dans un four. Soudain, une voix caverneuse résonne: «Retiens bien ceci: au Quiz des Cancres, il faut toujours donner la mauvaise réponse!» Puis plus rien, le silence.")
+for paragraphe in "${porte:0:24}" "${piece:0:24}"; do
   n=$(printf '%s\n' "$scene" | grep -cF "$paragraphe")
   [ "$n" = 1 ] || { echo "tst_lecteur: \"$paragraphe...\" spoken $n times" >&2; statut=1; }
 done
-if printf '%s\n' "$avant" | grep -E '^[0-9]+ push button|KORVANE - ©|Lieu [0-9]' >&2; then
+if printf '%s\n' "$avant" | grep -E "^[0-9]+ push button|${titre:0:9}|${lieu%%%1*}[0-9]" >&2; then
   echo "tst_lecteur: the map was spoken between two windows of the scene" >&2
   statut=1
 fi

@@ -22,6 +22,10 @@ using namespace korvane::test;
 
 namespace {
 
+// A scene's text as the player reads it, in the language of the test
+// (a picture's name has no translation and stays as it is).
+QString Montre(const std::string& texte) { return Traduire("Scenes", texte); }
+
 // One window a scene opens: a question (its title and the answer to give) or
 // a picture (its name, and no answer).
 struct Attendue {
@@ -43,8 +47,7 @@ QList<Coup> Victoire()
     for (const Visite& v : JouerLaSolution(1)) {
         Coup coup{QString::number(BoutonDuControle(v.bouton).legende), {}};
         for (const Vue& f : Fenetres(v))
-            coup.fenetres.append(
-                {QString::fromStdString(f.titre), QString::fromStdString(f.choisie)});
+            coup.fenetres.append({Montre(f.titre), Montre(f.choisie)});
         coups << coup;
     }
     return coups;
@@ -153,7 +156,11 @@ class TestPartie : public QObject {
 
 private slots:
     // Played with the scripted player, before the real windows take the screen.
-    void initTestCase() { victoire_ = Victoire(); }
+    void initTestCase()
+    {
+        InstallerLangue(LangueDesTests());
+        victoire_ = Victoire();
+    }
 
     void init()
     {
@@ -172,7 +179,7 @@ private slots:
     void victoire()
     {
         QCOMPARE(victoire_.size(), qsizetype(10));
-        QCOMPARE(victoire_.back().fenetres.back().titre, QString("GAGNE!"));
+        QCOMPARE(victoire_.back().fenetres.back().titre, Montre("GAGNE!"));
         Demarrer();
         for (const Coup& coup : victoire_) {
             Jouer(coup);
@@ -190,18 +197,18 @@ private slots:
         const Coup porte1 = victoire_.front();
         Demarrer();
         Jouer(porte1); // the quiz rule: door 1 is shut from now on
-        Jouer({"1", {{"Porte 1", "Vous passez votre chemin"}}});
+        Jouer({"1", {{Montre("Porte 1"), Montre("Vous passez votre chemin")}}});
         Jouer({"3",
-               {{"Porte 3", "Courageusement vous entrez"},
-                {"La grotte du dragon", "Vous avancez"},
-                {"Près du dragon", "Vous fuyez"}}});
+               {{Montre("Porte 3"), Montre("Courageusement vous entrez")},
+                {Montre("La grotte du dragon"), Montre("Vous avancez")},
+                {Montre("Près du dragon"), Montre("Vous fuyez")}}});
         Jouer({"3",
-               {{"Porte 3", "Courageusement vous entrez"},
-                {"La grotte du dragon", "Vous avancez"},
-                {"PERDU!", "Recommencer"}}});
+               {{Montre("Porte 3"), Montre("Courageusement vous entrez")},
+                {Montre("La grotte du dragon"), Montre("Vous avancez")},
+                {Montre("PERDU!"), Montre("Recommencer")}}});
         QCOMPARE(ecran_->fins, 0);
         QCOMPARE(Niveau, std::int16_t(1));
-        Jouer({"1", {{"Porte 1", "Vous continuez de marcher"}}});
+        Jouer({"1", {{Montre("Porte 1"), Montre("Vous continuez de marcher")}}});
         Jouer(porte1);
         QCOMPARE(RegleQuiz, Vrai);
         QCOMPARE(DragonDerange, Faux);
