@@ -23,20 +23,6 @@ QTranslator* qt = nullptr;
 
 } // namespace
 
-Langue LangueDesLangues(const QStringList& langues)
-{
-    for (const QString& l : langues) {
-        const QString langue = l.section('-', 0, 0).section('_', 0, 0).toLower();
-        if (langue == "en")
-            return Langue::Anglais;
-        if (langue == "fr")
-            return Langue::Francais;
-    }
-    return Langue::Francais;
-}
-
-Langue LangueDuBureau() { return LangueDesLangues(QLocale::system().uiLanguages()); }
-
 std::optional<Langue> LangueNommee(const QString& nom)
 {
     const QString langue = nom.section('-', 0, 0).section('_', 0, 0).toLower();
@@ -46,6 +32,16 @@ std::optional<Langue> LangueNommee(const QString& nom)
         return Langue::Anglais;
     return std::nullopt;
 }
+
+Langue LangueDesLangues(const QStringList& langues)
+{
+    for (const QString& l : langues)
+        if (const std::optional<Langue> langue = LangueNommee(l))
+            return *langue;
+    return Langue::Francais;
+}
+
+Langue LangueDuBureau() { return LangueDesLangues(QLocale::system().uiLanguages()); }
 
 void InstallerLangue(Langue langue)
 {
