@@ -97,10 +97,12 @@ fi
 
 # The command line, with no display at all: help and version on standard
 # output; a bad option, and every screen that cannot be opened, one French
-# line on standard error and a plain exit, never an abort or a core.
+# line on standard error and a plain exit, never an abort or a core. French
+# whatever the contributor's desktop speaks: the C locale, and no LANGUAGE.
 cd "$dossier"
 ulimit -c unlimited 2>/dev/null || true
-sans_ecran=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+sans_ecran=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
+    -u LANGUAGE -u LC_MESSAGES LC_ALL=C.UTF-8)
 lancer() { # EXPECTED_CODE NAME COMMAND...: runs it, its output in $out and $err
     local attendu=$1 nom=$2 code=0
     shift 2
@@ -114,6 +116,12 @@ grep -q '^Utilisation: korvane \[options\]' <<<"$out" || faux "--help: $out"
 grep -q -- '--version' <<<"$out" || faux "--help does not list --version"
 grep -q '^Touches: ' <<<"$out" || faux "--help does not give the keys"
 [ -z "$err" ] || faux "--help wrote on stderr: $err"
+# The English catalogue is in the packaged program, and a desktop's English chooses it.
+lancer 0 "-l en --help" "${sans_ecran[@]}" "$programme" -l en --help
+grep -q '^Usage: korvane \[options\]' <<<"$out" || faux "-l en --help: $out"
+grep -q '^Keys: ' <<<"$out" || faux "-l en --help does not give the keys in English"
+lancer 0 "--help on an English desktop" "${sans_ecran[@]}" LANGUAGE=en_GB:fr "$programme" --help
+grep -q '^Usage: korvane \[options\]' <<<"$out" || faux "LANGUAGE=en_GB:fr --help: $out"
 lancer 0 --version "${sans_ecran[@]}" "$programme" --version
 [ "$out" = "korvane $version" ] || faux "--version: $out"
 # Qt's options are let through to Qt: known here, then taken by it.
