@@ -90,12 +90,13 @@ set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VENDOR "The KORVANE developers")
 # The project's address, as in data/changelog.
 set(CPACK_PACKAGE_CONTACT "L'équipe KORVANE <equipe@korvane.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click escape game, in French")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click escape game, in French and English")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "You are held in a building of two levels and must find the way out.\n"
        "KORVANE was first made for Windows 3.x; this is the same game rebuilt\n"
-       "with Qt 6, every picture drawn anew. Its texts are in French; it can be\n"
-       "played with the mouse or with the keyboard alone.")
+       "with Qt 6, every picture drawn anew. It plays in French, or in English\n"
+       "on a desktop in English; it can be played with the mouse or with the\n"
+       "keyboard alone.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
