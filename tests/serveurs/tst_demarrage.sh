@@ -119,8 +119,10 @@ if [ "$privilege" = 0 ]; then
 fi
 # shellcheck disable=SC2016 # ($@ is the inner shell's)
 [ -z "$limite" ] || limiter+=(bash -c "ulimit $limite && exec \"\$@\"" limiter)
-env HOME="$dossier/home" "$marque" "${variables[@]}" "${limiter[@]}" "$korvane" "${arguments[@]}" \
-  >"$sortie" 2>"$dossier/erreurs" &
+# The game in French, whatever the desktop's language: the lines checked are
+# the French ones.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 HOME="$dossier/home" "$marque" \
+  "${variables[@]}" "${limiter[@]}" "$korvane" "${arguments[@]}" >"$sortie" 2>"$dossier/erreurs" &
 jeu=$!
 
 if [ -n "$fin" ]; then
