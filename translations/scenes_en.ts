@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Sur la porte, une plaque de cuivre: «Ici demeure le Sphinx. Les visiteurs sont priés d'avoir de la conversation.» Avis aux amateurs...</source>
-        <translation>On the door, a brass plate: “Here dwells the Sphinx. Visitors are kindly requested to make conversation.” Any takers...</translation>
+        <translation>On the door, a brass plate reads: “Here dwells the Sphinx. Visitors are kindly requested to make conversation.” Any takers...</translation>
     </message>
     <message>
         <source>Pièce 2: Dans l'antre du sphinx</source>
@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Admettons...</source>
-        <translation>If you say so...</translation>
+        <translation>Fair enough...</translation>
     </message>
     <message>
         <source>Le sphinx réfléchit longuement, se gratte la crinière, puis soupire: «Admettons... Pour cette fois, je te laisse filer.»</source>
-        <translation>The sphinx thinks long and hard, scratches its mane, then sighs: “If you say so... Just this once, I'll let you slip away.”</translation>
+        <translation>The sphinx thinks long and hard, scratches its mane, then sighs: “Fair enough... Just this once, I'll let you slip away.”</translation>
     </message>
     <message>
         <source>Vous vous en allez</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Une longue échelle de fer monte vers le niveau supérieur. Elle a l'air très difficile à gravir, et vous êtes déjà bien fatigué...</source>
-        <translation>A long iron ladder leads up to the upper floor. It looks very hard to climb, and you're already quite tired...</translation>
+        <translation>A long iron ladder leads to the upper floor. It looks very hard to climb, and you're already quite tired...</translation>
     </message>
     <message>
         <source>Vous grimpez</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Bonne réponse... hélas! Derrière la porte 1, la voix ne vous avait-elle pas dit qu'au Quiz des Cancres il faut toujours répondre faux? Le sphinx ne fait de vous qu'une bouchée.</source>
-        <translation>Right answer... alas! Behind door 1, didn't the voice tell you that on the Dunces' Quiz you must always answer wrong? The sphinx gobbles you up in one bite.</translation>
+        <translation>Right answer... alas! Didn't the voice behind door 1 tell you that on the Dunces' Quiz you must always answer wrong? The sphinx gobbles you up in one bite.</translation>
     </message>
     <message>
         <source>Le sphinx a déjà eu votre visite. Mieux vaut ne pas le déranger une seconde fois: il a un très mauvais caractère.</source>
