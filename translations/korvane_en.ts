@@ -443,52 +443,52 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+15"/>
         <source>1: entrer</source>
-        <translation type="unfinished"></translation>
+        <translation>1: enter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2: Entrer; répondre &quot;un autre&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>2: Enter; say "another one"</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3: Entrer; avancer; prendre</source>
-        <translation type="unfinished"></translation>
+        <translation>3: Enter; go forward; take</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4: Entrer</source>
-        <translation type="unfinished"></translation>
+        <translation>4: Enter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5: Grimper; réparer; répondre &quot;%1&quot; puis &quot;non&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>5: Climb; fix; say "%1" then "no"</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>11: Frapper</source>
-        <translation type="unfinished"></translation>
+        <translation>11: Knock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10: Grimper</source>
-        <translation type="unfinished"></translation>
+        <translation>10: Climb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>9: Sonner</source>
-        <translation type="unfinished"></translation>
+        <translation>9: Ring</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>12: Grimper; sauter; avancer</source>
-        <translation type="unfinished"></translation>
+        <translation>12: Climb; fly out; forward</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7: Entrer; atteindre trou</source>
-        <translation type="unfinished"></translation>
+        <translation>7: Enter; reach hole</translation>
     </message>
 </context>
 </TS>

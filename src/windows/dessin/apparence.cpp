@@ -92,7 +92,7 @@ QString SansCoupureAuxTraits(const QString& texte)
 
 const char16_t* const LettresDuJeu = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÉÈÊËÎÏÔÙÛÜŒ"
                                      u"abcdefghijklmnopqrstuvwxyzàâçéèêëîïôùûüœ"
-                                     u"0123456789 .,;:!?'’\"«»()-–…";
+                                     u"0123456789 .,;:!?'’\"«»“”()-–…";
 
 void DessinerLettres(const QFont& police, qreal ratio)
 {
