@@ -483,7 +483,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>12: Grimper; sauter; avancer</source>
-        <translation>12: Climb; fly out; forward</translation>
+        <translation>12: Climb; fly out; go forward</translation>
     </message>
     <message>
         <location line="+1"/>
