@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWindow>
@@ -357,39 +359,6 @@ bool Lachee(WId id)
     return aLaRacine;
 }
 
-// Ends a wait once the window manager has let go of the window: it says so by
-// the window's WM_STATE, and the frame taken away by its being handed back.
-class GuetteurDeRetrait : public QAbstractNativeEventFilter {
-public:
-    GuetteurDeRetrait(WId id, QEventLoop& boucle) : id_(xcb_window_t(id)), boucle_(boucle)
-    {
-        qApp->installNativeEventFilter(this);
-    }
-    ~GuetteurDeRetrait() override { qApp->removeNativeEventFilter(this); }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* evenement = static_cast<const xcb_generic_event_t*>(message);
-        const unsigned char code = evenement->response_type & 0x7f;
-        bool pourElle = false;
-        if (code == XCB_PROPERTY_NOTIFY) {
-            const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
-            pourElle = p->window == id_ && p->atom == AtomeWmState(ConnexionX());
-        } else if (code == XCB_REPARENT_NOTIFY) {
-            pourElle = static_cast<const xcb_reparent_notify_event_t*>(message)->window == id_;
-        }
-        if (pourElle && Lachee(id_))
-            boucle_.quit();
-        return false;
-    }
-
-private:
-    xcb_window_t id_;
-    QEventLoop& boucle_;
-};
-
 // How long a window manager may take to let go of a window hidden: mutter
 // takes a hundredth of a second, and a few tenths while it frames a window
 // for the first time (the question, shown at the first door, answered at once).
@@ -446,13 +415,14 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place)
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !id || !natif)
         return;
-    if (!Lachee(id)) {
-        QEventLoop boucle;
-        GuetteurDeRetrait guetteur(id, boucle);
-        QTimer::singleShot(DelaiDuRetrait, &boucle, &QEventLoop::quit);
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!Lachee(id))
+    // The server is asked over and over, the game's events left waiting: the
+    // game does not go on around a window half shown.
+    QElapsedTimer attente;
+    attente.start();
+    while (!Lachee(id)) {
+        if (attente.elapsed() > DelaiDuRetrait)
             return; // still held: where it is is the window manager's
+        QThread::msleep(2);
     }
     // Its place in the X server's pixels (Qt scales a screen's points from
     // the screen's top-left corner, which stays where the server has it), and

@@ -48,8 +48,8 @@ QPoint PositionReelle(const QWidget& fenetre);
 // shown after, it is taken up where it then is. So the window waits, as X's
 // conventions between clients and window managers (the ICCCM) ask, until the
 // window manager has let go of it, a second at most (mutter takes a
-// hundredth, a few tenths at worst; the player's input waits meanwhile), and
-// is then put back at its place before it is shown. Elsewhere it does nothing.
+// hundredth, a few tenths at worst; the game waits meanwhile), and is then put
+// back at its place before it is shown. Elsewhere it does nothing.
 void ReprendreSaPlace(QWidget& fenetre, QPoint place);
 
 // Puts a window that is about to be shown again back on the screen, by the
