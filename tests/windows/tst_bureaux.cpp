@@ -364,22 +364,24 @@ private slots:
 
     // A window opened again comes back exactly where it was: the window
     // manager's frame is not the window's place (mutter's own setting, dialogs
-    // not attached to their window, shows it: GNOME Shell attaches them).
+    // not attached to their window, shows it: GNOME Shell attaches them). The
+    // window manager lets go of a window hidden in its own time: the question
+    // window is also opened again at once, for the room behind door 1, while
+    // mutter still holds it.
     void rouverteALaMemePlace_data()
     {
-        QTest::addColumn<bool>("question");
-        QTest::newRow("door 1's question") << true;
-        QTest::newRow("the information window") << false;
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("door 1's question") << "question";
+        QTest::newRow("the information window") << "informations";
+        QTest::newRow("the room behind door 1, at once") << "pièce";
     }
     void rouverteALaMemePlace()
     {
-        QFETCH(bool, question);
+        QFETCH(QString, fenetre);
         Demarrer();
         QList<QRect> places;
         for (int fois = 0; fois < 6; ++fois) {
-            if (question) {
-                PorteUn([&](Frm2* q) { places << q->geometry(); });
-            } else {
+            if (fenetre == "informations") {
                 *pilote_ << [&](QWidget* modale) {
                     auto* f = qobject_cast<Frm1*>(modale);
                     QVERIFY(f);
@@ -389,6 +391,27 @@ private slots:
                 };
                 Controle<QAction>(&carte(), "Infos")->trigger();
                 QVERIFY(pilote_->fini());
+            } else if (fenetre == "pièce" && fois == 0) {
+                *pilote_ << [&](QWidget* modale) {
+                    QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+                    QVERIFY(QTest::qWaitForWindowExposed(modale));
+                    places << modale->geometry();
+                    Cliquer(Controle<Bouton>(modale, "Commande1")); // "Vous entrez"
+                };
+                *pilote_ << [&](QWidget* modale) {
+                    QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
+                    QVERIFY(QTest::qWaitForWindowExposed(modale));
+                    places << modale->geometry();
+                    Cliquer(Controle<Bouton>(modale, "Commande2")); // "Vous sortez de la pièce"
+                };
+                *pilote_ << [](QWidget* voix) { // its picture, seen, then dismissed
+                    AttendreLeClavier(voix);
+                    Cliquer(voix);
+                };
+                Cliquer(carte().Commande(1));
+                QTRY_VERIFY(pilote_->fini());
+            } else {
+                PorteUn([&](Frm2* q) { places << q->geometry(); });
             }
             if (QTest::currentTestFailed())
                 return;

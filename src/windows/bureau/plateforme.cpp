@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWindow>
@@ -64,7 +66,7 @@ QPoint PositionReelle(const QWidget& fenetre)
     const QWindow* natif = fenetre.windowHandle();
     if (!SurX11() || !natif || !natif->isExposed())
         return fenetre.geometry().topLeft();
-    return natif->mapToGlobal(QPoint(0, 0)); // (the X server is asked)
+    return natif->mapToGlobal(QPoint(0, 0));
 }
 
 void GarderSurLEcran(QWidget& fenetre)
@@ -303,29 +305,64 @@ void RamenerFenetre(QWidget& fenetre)
     fenetre.windowHandle()->destroy();
 }
 
+// The game's connection to the X server, where there is one.
+xcb_connection_t* ConnexionX()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The atom of the window manager's WM_STATE, asked once (0 if it could not be).
+xcb_atom_t AtomeWmState(xcb_connection_t* x)
+{
+    static const xcb_atom_t atome = [x] {
+        constexpr char nom[] = "WM_STATE";
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof nom - 1, nom), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }();
+    return atome;
+}
+
 // Whether the window manager holds the X window for withdrawn (its WM_STATE
 // says so, or there is none, as where no window manager runs): neither
 // minimised nor shaded nor shown.
 bool Retiree(WId id)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* x = x11 ? x11->connection() : nullptr;
-    if (!x || !id)
-        return false;
-    constexpr char nom[] = "WM_STATE";
-    xcb_intern_atom_reply_t* atome =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof nom - 1, nom), nullptr);
-    if (!atome)
+    xcb_connection_t* x = ConnexionX();
+    const xcb_atom_t atome = x ? AtomeWmState(x) : xcb_atom_t(XCB_ATOM_NONE);
+    if (!atome || !id)
         return false;
     xcb_get_property_reply_t* etat = xcb_get_property_reply(
-        x, xcb_get_property(x, 0, xcb_window_t(id), atome->atom, atome->atom, 0, 1), nullptr);
-    std::free(atome);
+        x, xcb_get_property(x, 0, xcb_window_t(id), atome, atome, 0, 1), nullptr);
     // WithdrawnState is 0; NormalState 1, IconicState 3.
     const bool retiree = !etat || xcb_get_property_value_length(etat) < 4 ||
                          *static_cast<const quint32*>(xcb_get_property_value(etat)) == 0;
     std::free(etat);
     return retiree;
 }
+
+// Whether the window manager has let go of a window hidden: withdrawn, and
+// handed back to the root window (a window manager that frames the windows
+// marks it withdrawn first, then takes its frame away).
+bool Lachee(WId id)
+{
+    xcb_connection_t* x = ConnexionX();
+    if (!Retiree(id))
+        return false;
+    xcb_query_tree_reply_t* arbre =
+        xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(id)), nullptr);
+    const bool aLaRacine = arbre && arbre->parent == arbre->root;
+    std::free(arbre);
+    return aLaRacine;
+}
+
+// How long a window manager may take to let go of a window hidden: mutter
+// takes a hundredth of a second, and a few tenths while it frames a window
+// for the first time (the question, shown at the first door, answered at once).
+constexpr int DelaiDuRetrait = 1000; // ms
 
 class Rappel : public QAbstractNativeEventFilter {
 public:
@@ -370,6 +407,40 @@ public:
 } // namespace
 
 const QEvent::Type EvenementRamener = QEvent::Type(QEvent::registerEventType());
+
+void ReprendreSaPlace(QWidget& fenetre, QPoint place)
+{
+    const WId id = fenetre.internalWinId();
+    const QWindow* natif = fenetre.windowHandle();
+    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
+    if (!x || !id || !natif)
+        return;
+    // The server is asked over and over, the game's events left waiting: the
+    // game does not go on around a window half shown.
+    QElapsedTimer attente;
+    attente.start();
+    while (!Lachee(id)) {
+        if (attente.elapsed() > DelaiDuRetrait)
+            return; // still held: where it is is the window manager's
+        QThread::msleep(2);
+    }
+    // Its place in the X server's pixels (Qt scales a screen's points from
+    // the screen's top-left corner, which stays where the server has it), and
+    // where the window manager left it, on the root window. The server is
+    // asked, and told: Qt may not have heard yet where the window manager left
+    // it, and, thinking it in its place, would not move it.
+    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
+    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
+    xcb_get_geometry_reply_t* ici =
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr);
+    if (ici && QPoint(ici->x, ici->y) != voulue) {
+        const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
+        xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                             valeurs);
+        xcb_flush(x);
+    }
+    std::free(ici);
+}
 
 void RamenerDevant(QWidget& fenetre)
 {

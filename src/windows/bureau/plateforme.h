@@ -32,12 +32,25 @@ inline bool SurWayland() { return LaPlateforme() == Plateforme::Wayland; }
 // window manager enforces the size. Called with each of the window's events.
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement);
 
-// Where a shown window's client area really is on an X server, asked of the
-// server: where it comes back at its next showing. Qt keeps the position the
-// window manager last reported, and mutter, when it does not attach dialogs
-// to their window, reports the frame's instead of the client's: each showing
-// would open the window a title bar higher. Elsewhere, where Qt thinks it is.
+// Where a shown window's client area really is, as the window manager last
+// reported it while the window was on screen: where it comes back at its next
+// showing. Once the window is hidden, mutter, when it does not attach dialogs
+// to their window, reports the frame's place instead of the client's: each
+// showing would open the window a title bar higher.
 QPoint PositionReelle(const QWidget& fenetre);
+
+// Puts a window the game hid back at `place` (its client area) as it is about
+// to be shown again, on X11. A window manager lets go of a hidden window in
+// its own time: it marks it withdrawn (its WM_STATE) and hands it back to the
+// root window, mutter where its frame's top-left corner was, a title bar
+// higher. Shown again before that, as the question is for the next question
+// of a scene, the window is taken up again from there, a title bar higher;
+// shown after, it is taken up where it then is. So the window waits, as X's
+// conventions between clients and window managers (the ICCCM) ask, until the
+// window manager has let go of it, a second at most (mutter takes a
+// hundredth, a few tenths at worst; the game waits meanwhile), and is then put
+// back at its place before it is shown. Elsewhere it does nothing.
+void ReprendreSaPlace(QWidget& fenetre, QPoint place);
 
 // Puts a window that is about to be shown again back on the screen, by the
 // least move, if another client moved it off: its frame, title bar included,

@@ -106,8 +106,13 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
 {
     if (visible) {
         const bool montree = !this->isVisible();
-        if (montree && laissee_ && *laissee_ != this->geometry().topLeft())
-            this->setGeometry(QRect(*laissee_, this->size()));
+        if (montree && laissee_) {
+            // (Once the window manager has let go of it: mutter, taking it up
+            // again too soon, would put it a title bar higher.)
+            ReprendreSaPlace(*this, *laissee_);
+            if (*laissee_ != this->geometry().topLeft())
+                this->setGeometry(QRect(*laissee_, this->size()));
+        }
         if (montree && chargee_)
             GarderSurLEcran(*this);
         Base::setVisible(true);
