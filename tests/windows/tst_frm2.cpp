@@ -246,6 +246,24 @@ private slots:
         QCOMPARE(Reponse, std::int16_t(0));
     }
 
+    // A question the game brings back while the player answers it (its
+    // hiding waits for the compositor's word on its last frame, on Wayland
+    // with Qt 6.4.2): the answer ends the question, as it would have.
+    void uneReponsePendantSonRetour()
+    {
+        EcranDeTest ecran;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            // The click comes while the window is on its way out.
+            QTimer::singleShot(0, modale, [modale] { Cliquer(Controle(modale, "Commande1")); });
+            QEvent ramener(EvenementRamener);
+            QCoreApplication::sendEvent(modale, &ramener);
+        };
+        QCOMPARE(ecran.MontrerQuestion("A", "a", "Oui", "Non"), 1);
+        QVERIFY(pilote.fini());
+        QVERIFY(Trouvee<Frm2>().isHidden());
+    }
+
     void toucheEntreeEtEspace_data()
     {
         QTest::addColumn<int>("touche");

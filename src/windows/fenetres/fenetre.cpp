@@ -83,6 +83,7 @@ template <class Base> int Fenetre<Base>::MontrerModal()
     Charger();
     this->setWindowModality(Qt::ApplicationModal);
     numero_ = 0;
+    finie_ = false;
     this->show();
     QEventLoop boucle;
     boucle_ = &boucle;
@@ -94,6 +95,7 @@ template <class Base> int Fenetre<Base>::MontrerModal()
 template <class Base> void Fenetre<Base>::Finir(int numero)
 {
     numero_ = numero;
+    finie_ = true;
     this->hide();
 }
 
@@ -251,7 +253,11 @@ template <class Base> void Fenetre<Base>::Ramener()
     this->hide();
     this->windowHandle()->destroy();
     ramenee_ = false;
-    if (visible)
+    // An answer given while it went (its hiding waits for the compositor)
+    // ends the showing: the player's click is not lost to the coming back.
+    if (finie_ && boucle_)
+        boucle_->quit();
+    else if (visible)
         this->show();
 }
 

@@ -82,6 +82,7 @@ private:
     bool ramenee_ = false;          // hidden to be shown again at once
     bool enCache_ = false;          // hiding, its last frame awaited
     int numero_ = 0;                // what the modal showing ends with
+    bool finie_ = false;            // the modal showing was ended (Finir)
     std::optional<QPoint> laissee_; // where its client area was when it last hid
     QWidget* focus_ = nullptr;
     QEventLoop* boucle_ = nullptr; // the modal showing's, while it lasts
