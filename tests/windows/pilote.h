@@ -111,7 +111,12 @@ private:
             Bloque(up ? modale : nullptr);
             return;
         }
-        if (enAttente_ || !up || occupees_.contains(modale) || etapes_.empty())
+        // A window that draws nothing is on its way out (on Wayland the
+        // game stops drawing a window it hides until the compositor has
+        // answered its last frame, in a loop that takes no input): the player
+        // cannot act on it, nor can a step.
+        if (enAttente_ || !up || !modale->updatesEnabled() || occupees_.contains(modale) ||
+            etapes_.empty())
             return;
         // The step runs from the event queue, not from this timer: a step that
         // opens a modal window of its own (a double-click that shows the
