@@ -7,6 +7,7 @@
 #include "exploration.h"
 #include "windows/bureau/langue.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QTranslator>
@@ -118,6 +119,36 @@ private slots:
         QCOMPARE(jeu.exitCode(), 2);
         const QString erreur = QString::fromUtf8(jeu.readAllStandardError());
         QVERIFY2(erreur.startsWith(message + "\n"), qPrintable(erreur));
+    }
+
+    // The pictures with words in them are drawn anew in English, and the
+    // English game reads those; the French game its own.
+    void dessinsDansSaLangue_data()
+    {
+        QTest::addColumn<QString>("dessin");
+        QTest::addColumn<QString>("francais");
+        QTest::addColumn<QString>("anglais");
+        QTest::newRow("tableau") << "tableau" << "Picassiette" << "Fakasso";
+        QTest::newRow("intro") << "intro" << "Quelle porte" << "Which door";
+        QTest::newRow("fou") << "fou" << "GLOUGLOU" << "GLUG";
+    }
+
+    void dessinsDansSaLangue()
+    {
+        QFETCH(QString, dessin);
+        QFETCH(QString, francais);
+        QFETCH(QString, anglais);
+        Q_INIT_RESOURCE(korvane);
+        const auto lire = [&](Langue langue) {
+            InstallerLangue(langue);
+            QFile fichier(":/pictures/" + dessin + ".svg");
+            return fichier.open(QIODevice::ReadOnly) ? QString::fromUtf8(fichier.readAll())
+                                                     : QString();
+        };
+        const QString en = lire(Langue::Anglais);
+        const QString fr = lire(Langue::Francais);
+        QVERIFY(en.contains(anglais) && !en.contains(francais));
+        QVERIFY(fr.contains(francais) && !fr.contains(anglais));
     }
 
     // Every title, paragraph and answer a scene can show, in every state of

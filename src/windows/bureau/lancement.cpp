@@ -389,7 +389,6 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
     PreparerEnvironnement(x11 && ecran.ouvert ? &ecran : nullptr);
     gestionnairePrecedent = qInstallMessageHandler(RetenirMessage);
     auto application = std::make_unique<QApplication>(argcQt, argvQt.data());
-    InstallerLangue(LangueDuJeu()); // now Qt's own texts too
     RendreMessages();
     return application;
 }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/bureau/langue.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -14,12 +12,13 @@ namespace {
 
 Langue langueDuJeu = Langue::Francais;
 
-// The game's English catalogues, the windows' texts and the scenes', and
-// Qt's own texts in French. Never destroyed: the application may use them up
-// to its end.
+// The game's English catalogues, the windows' texts and the scenes'. Never
+// destroyed: the application may use them up to its end. (Qt's own words the
+// player meets are the menus' "Ctrl" and "+", the same in both languages, and
+// the restart box's buttons, which the game writes itself: Debian's
+// translation of Qt's texts would take memory for no word on screen.)
 QTranslator* fenetres = nullptr;
 QTranslator* scenes = nullptr;
-QTranslator* qt = nullptr;
 
 } // namespace
 
@@ -49,23 +48,11 @@ void InstallerLangue(Langue langue)
     // The pictures with words in them have an English drawing, which Qt's
     // resources give for the default locale.
     QLocale::setDefault(QLocale(langue == Langue::Anglais ? QLocale::English : QLocale::French));
-    if (!qt) {
+    if (langue == Langue::Anglais && !fenetres) {
         fenetres = new QTranslator;
         scenes = new QTranslator;
-        qt = new QTranslator;
-    }
-    if (langue == Langue::Anglais && fenetres->isEmpty()) {
         (void)fenetres->load(":/traductions/korvane_en.qm");
         (void)scenes->load(":/traductions/scenes_en.qm");
-    }
-    // Qt's own texts are English: in French, Debian's translation of them.
-    if (langue == Langue::Francais && qt->isEmpty())
-        (void)qt->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (QCoreApplication::instance()) {
-        if (langue == Langue::Francais)
-            QCoreApplication::installTranslator(qt);
-        else
-            QCoreApplication::removeTranslator(qt);
     }
 }
 

@@ -27,9 +27,9 @@ Langue LangueDuBureau();
 // of its own is allowed: "en_GB", "FR"); nothing for any other word.
 std::optional<Langue> LangueNommee(const QString& nom);
 
-// Plays the game in that language from now on: its texts, Qt's own and the
-// pictures' words. Can be called before the application exists (the command
-// line's messages); called again once it does, it installs Qt's own texts.
+// Plays the game in that language from now on: its texts and the pictures'
+// words. Can be called before the application exists (the command line's
+// messages).
 void InstallerLangue(Langue langue);
 Langue LangueDuJeu();
 
