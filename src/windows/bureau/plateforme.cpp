@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QVersionNumber>
@@ -280,12 +281,18 @@ bool AttendreSaDerniereImage(QWidget& fenetre)
 
 namespace {
 
-// The X server's word that a window is gone (DestroyNotify) or unmapped
-// (UnmapNotify): their codes, and the window's id after the event's header
-// and the window it was reported to.
+// The X server's word that a window is gone (DestroyNotify), unmapped
+// (UnmapNotify) or given another parent (ReparentNotify): their codes, the
+// window's id after the event's header and the window it was reported to, and
+// then its new parent's.
 constexpr unsigned char FenetreDetruite = 17;
 constexpr unsigned char FenetreCachee = 18;
+constexpr unsigned char FenetreEncadree = 21;
 constexpr std::size_t IdDeLaFenetre = 8;
+constexpr std::size_t IdDuParent = 12;
+
+// The windows a window manager has put in a frame of its own at least once.
+QSet<quint32> encadrees;
 
 // How long after its unmapping a window the game still shows must have been
 // mapped again by Qt, or minimised by the window manager, not to be taken for
@@ -372,10 +379,18 @@ public:
             return false;
         const auto* octets = static_cast<const unsigned char*>(message);
         const unsigned char code = octets[0] & 0x7f;
-        if (code != FenetreDetruite && code != FenetreCachee)
-            return false;
         quint32 id;
         std::memcpy(&id, octets + IdDeLaFenetre, sizeof id);
+        if (code == FenetreEncadree) {
+            quint32 parent;
+            std::memcpy(&parent, octets + IdDuParent, sizeof parent);
+            if (xcb_connection_t* x = ConnexionX();
+                x && parent != xcb_setup_roots_iterator(xcb_get_setup(x)).data->root)
+                encadrees.insert(id);
+            return false;
+        }
+        if (code != FenetreDetruite && code != FenetreCachee)
+            return false;
         for (QWidget* fenetre : QApplication::topLevelWidgets()) {
             if (fenetre->internalWinId() != id)
                 continue;
@@ -414,6 +429,10 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place)
     const QWindow* natif = fenetre.windowHandle();
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !id || !natif)
+        return;
+    // A window that no window manager ever framed (none runs, or it frames
+    // none) is where the game put it: nothing to wait for, nor to ask.
+    if (!encadrees.contains(quint32(id)))
         return;
     // The server is asked over and over, the game's events left waiting: the
     // game does not go on around a window half shown.
