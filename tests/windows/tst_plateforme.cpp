@@ -1,15 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The KORVANE developers
 // SPDX-License-Identifier: MIT
 
-// Which platform the windows are on, asked in one place, and the Qt versions
+// Which platform the windows are on, asked in one place; the Qt versions
 // whose Wayland client frees a frame callback twice when a window hides as the
-// compositor answers it: the game waits for that answer only with those.
+// compositor answers it: the game waits for that answer only with those; and
+// a window shown again on X11, which waits for a window manager to let go of
+// it only where one frames it.
 
 #include "windows/bureau/plateforme.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QVersionNumber>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 using namespace korvane;
 
@@ -43,6 +50,49 @@ private slots:
         QFETCH(QString, version);
         QFETCH(bool, enCourse);
         QCOMPARE(HideEnCourseAvecLeCompositeur(QVersionNumber::fromString(version)), enCourse);
+    }
+
+    // Shown again, a window framed by a window manager waits for it to let
+    // go and is put back at its place; one that none frames (bare X) is where
+    // the game put it, and the X server is asked nothing: each question would
+    // otherwise wait for its answers before the next question is drawn.
+    void reprendreSaPlace()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!SurX11() || !x11 || !x11->connection())
+            QSKIP("on X11 only");
+        xcb_connection_t* x = x11->connection();
+        RamenerLesFenetresDetruites(); // the watch that hears of the frames
+        QWidget fenetre;
+        fenetre.setGeometry(100, 80, 200, 120);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(
+            x, xcb_query_tree(x, xcb_window_t(fenetre.internalWinId())), nullptr);
+        QVERIFY(arbre);
+        const bool encadree = arbre->parent != arbre->root;
+        std::free(arbre);
+        const QPoint place = fenetre.geometry().topLeft();
+        fenetre.hide();
+        QCoreApplication::processEvents();
+
+        // The requests made in between, told by the numbers the server gives
+        // two of the game's own around them.
+        const auto numero = [x] {
+            const xcb_get_input_focus_cookie_t c = xcb_get_input_focus(x);
+            xcb_discard_reply(x, c.sequence);
+            return c.sequence;
+        };
+        const unsigned int avant = numero();
+        ReprendreSaPlace(fenetre, place);
+        const unsigned int demandes = numero() - avant - 1;
+        if (encadree)
+            QVERIFY2(demandes >= 3, qPrintable(QString::number(demandes))); // let go? where?
+        else
+            QCOMPARE(demandes, 0u);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QTRY_COMPARE(fenetre.geometry().topLeft(), place);
     }
 };
 
