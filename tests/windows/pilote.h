@@ -37,8 +37,7 @@ namespace korvane::test {
 // is run with KORVANE_TEST_LANGUE=en.
 inline Langue LangueDesTests()
 {
-    return qEnvironmentVariable("KORVANE_TEST_LANGUE") == "en" ? Langue::Anglais
-                                                                : Langue::Francais;
+    return LangueNommee(qEnvironmentVariable("KORVANE_TEST_LANGUE")).value_or(Langue::Francais);
 }
 
 // The real windows, except that the end of the program is only counted.

@@ -62,17 +62,18 @@ const char* const OptionsQtSeules[] = {"reverse", "testability", "widgetcount", 
 
 // The lines that say memory or threads are too short to go on, written
 // beforehand in the player's language (with no memory left, no text
-// can be made).
-std::string sansMemoire = "korvane: mémoire insuffisante; le jeu s'arrête.\n";
-std::string sansRessources = "korvane: ressources du système insuffisantes; le jeu s'arrête.\n";
+// can be made): in French until it is known.
+const char* const SansMemoire =
+    QT_TRANSLATE_NOOP("Lancement", "korvane: mémoire insuffisante; le jeu s'arrête.\n");
+const char* const SansRessources = QT_TRANSLATE_NOOP(
+    "Lancement", "korvane: ressources du système insuffisantes; le jeu s'arrête.\n");
+std::string sansMemoire = SansMemoire;
+std::string sansRessources = SansRessources;
 
 void PreparerLesDernieresLignes()
 {
-    sansMemoire =
-        Traduire("Lancement", "korvane: mémoire insuffisante; le jeu s'arrête.\n").toStdString();
-    sansRessources =
-        Traduire("Lancement", "korvane: ressources du système insuffisantes; le jeu s'arrête.\n")
-            .toStdString();
+    sansMemoire = Traduire("Lancement", SansMemoire).toStdString();
+    sansRessources = Traduire("Lancement", SansRessources).toStdString();
 }
 
 // Why standard output could not be written.
