@@ -79,7 +79,7 @@
     <message>
         <location filename="../src/windows/fenetres/choix.cpp" line="+14"/>
         <source>Dans un couloir gris-bleu, le héros, inquiet, se demande: «Ai-je vraiment le choix?» Devant lui, une rangée de pièges: une porte visée par un pistolet au bout d&apos;un bras articulé, une porte ordinaire, un trou marqué «TROU» d&apos;où sort un aileron de requin, une «PORTE ÉLECTRIQUE» où un éclair jaillit entre des mâchoires à pointes, et un élastique qui pend au plafond, terminé par un crochet.</source>
-        <translation>In a grey-blue corridor, the worried hero wonders: “Do I really have a choice?” Ahead of him, a row of traps: a door aimed at by a pistol on the end of a jointed arm, an ordinary door, a hole marked “HOLE” with a shark's fin sticking out of it, an “ELECTRIC DOOR” where a bolt of lightning crackles between spiked jaws, and an elastic cord hanging from the ceiling with a hook on its end.</translation>
+        <translation>In a grey-blue corridor, the worried hero wonders: “Do I really have a choice?” Ahead of him, a row of traps: a door aimed at by a pistol on the end of a jointed arm, an ordinary door, a hole marked “HOLE” with a shark&apos;s fin sticking out of it, an “ELECTRIC DOOR” where a bolt of lightning crackles between spiked jaws, and an elastic cord hanging from the ceiling with a hook on its end.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -107,7 +107,7 @@
     <message>
         <location line="+6"/>
         <source>korvane: %1 ignorée («%2»): il faut %3; le jeu prend l&apos;échelle du bureau.</source>
-        <translation>korvane: %1 ignored ('%2'): it must be %3; the game takes the desktop's scale.</translation>
+        <translation>korvane: %1 ignored (&apos;%2&apos;): it must be %3; the game takes the desktop&apos;s scale.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -191,7 +191,7 @@
     <message>
         <location filename="../src/windows/fenetres/helico.cpp" line="+14"/>
         <source>La nuit, sur un toit au-dessus de la ville, le héros en casquette rouge lance son grappin vers un hélicoptère bleu qui s&apos;envole et crie: «Eh! Attendez-moi! Il s&apos;envole!» L&apos;hélicoptère, l&apos;air fâché, grogne: «J&apos;en ai assez d&apos;attendre, moi!»</source>
-        <translation>At night, on a rooftop above the city, the hero in his red cap throws his grappling hook towards a blue helicopter that is taking off, and shouts: “Hey! Wait for me! It's taking off!” The helicopter, looking cross, grumbles: “I'm fed up with waiting!”</translation>
+        <translation>At night, on a rooftop above the city, the hero in his red cap throws his grappling hook towards a blue helicopter that is taking off, and shouts: “Hey! Wait for me! It&apos;s taking off!” The helicopter, looking cross, grumbles: “I&apos;m fed up with waiting!”</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -204,7 +204,7 @@
     <message>
         <location filename="../src/windows/fenetres/intro.cpp" line="+22"/>
         <source>Introduction du jeu. Appuyez sur «C&apos;est parti!» pour commencer.</source>
-        <translation>The game's introduction. Press “Let's go!” to start.</translation>
+        <translation>The game&apos;s introduction. Press “Let&apos;s go!” to start.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -219,12 +219,12 @@
     <message>
         <location line="+13"/>
         <source>Le nom du jeu en grandes lettres capitales rouges, penchées, ombrées de gris.</source>
-        <translation>The game's name in big slanting red capital letters, shadowed in grey.</translation>
+        <translation>The game&apos;s name in big slanting red capital letters, shadowed in grey.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&apos;est parti!</source>
-        <translation>Let's go!</translation>
+        <translation>Let&apos;s go!</translation>
     </message>
 </context>
 <context>
@@ -257,12 +257,12 @@ you must find the way out.
 
 Options:
   -l, --language LANG  play in en (English) or fr (French); without this
-                       option, in English if the desktop's languages
+                       option, in English if the desktop&apos;s languages
                        (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) put English
                        before French, in French otherwise; --langue is the same
   -h, --help           show this help and quit
   -v, --version        show the version and quit
-Qt's options are accepted too, for instance -platform xcb, -display :0 or
+Qt&apos;s options are accepted too, for instance -platform xcb, -display :0 or
 -style fusion.
 
 Keys: Tab moves from one button to the next, Space or Enter presses it, Escape
@@ -271,7 +271,7 @@ information; Alt+G and Alt+? open the menus.
 </translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>: plus de place sur le périphérique</source>
         <translation>: no space left on the device</translation>
     </message>
@@ -301,38 +301,38 @@ information; Alt+G and Alt+? open the menus.
         <location line="+15"/>
         <source>Essayez «korvane --help» pour la liste des options.
 </source>
-        <translation>Try 'korvane --help' for the list of options.
+        <translation>Try &apos;korvane --help&apos; for the list of options.
 </translation>
     </message>
     <message>
         <location line="+41"/>
         <source>langue inconnue «%1»: fr ou en</source>
-        <translation>unknown language '%1': en or fr</translation>
+        <translation>unknown language &apos;%1&apos;: en or fr</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>option inconnue «%1»</source>
-        <translation>unknown option '%1'</translation>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>l&apos;option «%1» attend une valeur</source>
-        <translation>option '%1' needs a value</translation>
+        <translation>option &apos;%1&apos; needs a value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>l&apos;option «%1» ne prend pas de valeur</source>
-        <translation>option '%1' takes no value</translation>
+        <translation>option &apos;%1&apos; takes no value</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>argument inattendu «%1»</source>
-        <translation>unexpected argument '%1'</translation>
+        <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>aucun serveur X ne répond à -display «%1»</source>
-        <translation>no X server answers at -display '%1'</translation>
+        <translation>no X server answers at -display &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -342,7 +342,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+3"/>
         <source>aucun serveur X ne répond à DISPLAY=«%1»</source>
-        <translation>no X server answers at DISPLAY='%1'</translation>
+        <translation>no X server answers at DISPLAY=&apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -357,12 +357,12 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+3"/>
         <source>aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=«%1»</source>
-        <translation>no Wayland compositor answers at WAYLAND_DISPLAY='%1'</translation>
+        <translation>no Wayland compositor answers at WAYLAND_DISPLAY=&apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>la plateforme Qt «%1» ne s&apos;ouvre pas</source>
-        <translation>the Qt platform '%1' does not open</translation>
+        <translation>the Qt platform &apos;%1&apos; does not open</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -377,28 +377,28 @@ information; Alt+G and Alt+? open the menus.
         <translation> and </translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-174"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
         <translation>korvane: out of memory; the game stops.
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
 </source>
         <translation>korvane: not enough system resources; the game stops.
 </translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+283"/>
         <source> (-platform «%1»)</source>
-        <translation> (-platform '%1')</translation>
+        <translation> (-platform &apos;%1&apos;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> (QT_QPA_PLATFORM=«%1»)</source>
-        <translation> (QT_QPA_PLATFORM='%1')</translation>
+        <translation> (QT_QPA_PLATFORM=&apos;%1&apos;)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -420,7 +420,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location filename="../src/windows/fenetres/objets.cpp" line="+14"/>
         <source>Sur un fond gris pâle, le héros en casquette rouge, épuisé et en sueur, est affalé près d&apos;un énorme sac bourré d&apos;objets: un écran d&apos;ordinateur qui sourit, une scie, un marteau, un parapluie, un livre, une théière, une clé à molette. Par terre traînent une carte magnétique, un tournevis, un flacon de pilules et une clé. Il soupire: «À force de ramasser tous ces objets, je vais craquer!»</source>
-        <translation>On a pale grey background, the hero in his red cap, worn out and sweating, lies slumped beside a huge sack stuffed with objects: a smiling computer screen, a saw, a hammer, an umbrella, a book, a teapot, an adjustable spanner. On the floor lie a magnetic card, a screwdriver, a bottle of pills and a key. He sighs: “If I pick up one more thing, I'm going to crack!”</translation>
+        <translation>On a pale grey background, the hero in his red cap, worn out and sweating, lies slumped beside a huge sack stuffed with objects: a smiling computer screen, a saw, a hammer, an umbrella, a book, a teapot, an adjustable spanner. On the floor lie a magnetic card, a screwdriver, a bottle of pills and a key. He sighs: “If I pick up one more thing, I&apos;m going to crack!”</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -448,7 +448,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>2: Entrer; répondre &quot;un autre&quot;</source>
-        <translation>2: Enter; say "another one"</translation>
+        <translation>2: Enter; say &quot;another one&quot;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -463,7 +463,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+2"/>
         <source>5: Grimper; réparer; répondre &quot;%1&quot; puis &quot;non&quot;</source>
-        <translation>5: Climb; fix; say "%1" then "no"</translation>
+        <translation>5: Climb; fix; say &quot;%1&quot; then &quot;no&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
