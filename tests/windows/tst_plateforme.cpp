@@ -86,10 +86,20 @@ private slots:
         const unsigned int avant = numero();
         ReprendreSaPlace(fenetre, place);
         const unsigned int demandes = numero() - avant - 1;
-        if (encadree)
+        if (encadree) {
             QVERIFY2(demandes >= 3, qPrintable(QString::number(demandes))); // let go? where?
-        else
+            // And it is there before it is shown: its move, which the window
+            // manager makes, is not still on its way (mutter would map it
+            // where it was, its frame's place).
+            xcb_get_geometry_reply_t* ici = xcb_get_geometry_reply(
+                x, xcb_get_geometry(x, xcb_window_t(fenetre.internalWinId())), nullptr);
+            QVERIFY(ici);
+            const QPoint serveur(ici->x, ici->y);
+            std::free(ici);
+            QCOMPARE(serveur, place);
+        } else {
             QCOMPARE(demandes, 0u);
+        }
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
         QTRY_COMPARE(fenetre.geometry().topLeft(), place);

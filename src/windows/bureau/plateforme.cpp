@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <xcb/xcb.h>
 
@@ -450,15 +451,23 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place)
     // it, and, thinking it in its place, would not move it.
     const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
     const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
-    xcb_get_geometry_reply_t* ici =
-        xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr);
-    if (ici && QPoint(ici->x, ici->y) != voulue) {
-        const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
-        xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                             valeurs);
-        xcb_flush(x);
-    }
-    std::free(ici);
+    const auto ici = [x, id] {
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr);
+        const std::optional<QPoint> p = g ? std::optional(QPoint(g->x, g->y)) : std::nullopt;
+        std::free(g);
+        return p;
+    };
+    if (ici().value_or(voulue) == voulue)
+        return;
+    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
+    xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
+    xcb_flush(x);
+    // A window on the root window is moved by the window manager, which is
+    // asked to: shown before it has done so, mutter would take it up from
+    // where it was.
+    while (ici().value_or(voulue) != voulue && attente.elapsed() <= DelaiDuRetrait)
+        QThread::msleep(1);
 }
 
 void RamenerDevant(QWidget& fenetre)

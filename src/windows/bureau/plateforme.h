@@ -49,8 +49,9 @@ QPoint PositionReelle(const QWidget& fenetre);
 // conventions between clients and window managers (the ICCCM) ask, until the
 // window manager has let go of it, a second at most (mutter takes a
 // hundredth, a few tenths at worst; the game waits meanwhile), and is then put
-// back at its place before it is shown. Elsewhere, and for a window no
-// window manager has framed, it does nothing and asks the server nothing.
+// back at its place before it is shown (a move the window manager makes, and
+// the window waits for it too). Elsewhere, and for a window no window
+// manager has framed, it does nothing and asks the server nothing.
 void ReprendreSaPlace(QWidget& fenetre, QPoint place);
 
 // Puts a window that is about to be shown again back on the screen, by the
