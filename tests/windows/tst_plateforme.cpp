@@ -104,6 +104,45 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
         QTRY_COMPARE(fenetre.geometry().topLeft(), place);
     }
+
+    // A window built ahead, its native window made before it is moved to its
+    // place (as a picture window is, loaded at its first showing), is noted
+    // where it really is when it hides: not where its native window was made,
+    // the screen's corner, where Qt may still think it (a few windows, as the
+    // fault comes and goes).
+    void construiteEnAvance()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!SurX11() || !x11 || !x11->connection())
+            QSKIP("on X11 only");
+        xcb_connection_t* x = x11->connection();
+        RamenerLesFenetresDetruites();
+        const QPoint place(300, 200);
+        bool cadres = true; // until a window manager frames none (bare X, or
+                            // mutter, for a window without a title bar)
+        for (int fois = 0; fois < 8; ++fois) {
+            QWidget fenetre(nullptr, Qt::FramelessWindowHint);
+            fenetre.resize(200, 120);
+            (void)fenetre.winId();
+            fenetre.move(place);
+            fenetre.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+            // Once the window manager has framed it, and the game has heard
+            // all it said until then.
+            if (cadres)
+                cadres = QTest::qWaitFor(
+                    [&] {
+                        xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(
+                            x, xcb_query_tree(x, xcb_window_t(fenetre.internalWinId())), nullptr);
+                        const bool encadree = arbre && arbre->parent != arbre->root;
+                        std::free(arbre);
+                        return encadree;
+                    },
+                    1000);
+            QCoreApplication::processEvents();
+            QCOMPARE(PositionReelle(fenetre), place);
+        }
+    }
 };
 
 QTEST_MAIN(TestPlateforme)

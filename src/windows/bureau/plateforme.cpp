@@ -63,14 +63,6 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
             Qt::QueuedConnection);
 }
 
-QPoint PositionReelle(const QWidget& fenetre)
-{
-    const QWindow* natif = fenetre.windowHandle();
-    if (!SurX11() || !natif || !natif->isExposed())
-        return fenetre.geometry().topLeft();
-    return natif->mapToGlobal(QPoint(0, 0));
-}
-
 void GarderSurLEcran(QWidget& fenetre)
 {
     if (!SurX11())
@@ -320,6 +312,12 @@ xcb_connection_t* ConnexionX()
     return x11 ? x11->connection() : nullptr;
 }
 
+// Its root window (the game's windows are on its first screen).
+xcb_window_t Racine(xcb_connection_t* x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+}
+
 // The atom of the window manager's WM_STATE, asked once (0 if it could not be).
 xcb_atom_t AtomeWmState(xcb_connection_t* x)
 {
@@ -385,8 +383,7 @@ public:
         if (code == FenetreEncadree) {
             quint32 parent;
             std::memcpy(&parent, octets + IdDuParent, sizeof parent);
-            if (xcb_connection_t* x = ConnexionX();
-                x && parent != xcb_setup_roots_iterator(xcb_get_setup(x)).data->root)
+            if (xcb_connection_t* x = ConnexionX(); x && parent != Racine(x))
                 encadrees.insert(id);
             return false;
         }
@@ -423,6 +420,27 @@ public:
 } // namespace
 
 const QEvent::Type EvenementRamener = QEvent::Type(QEvent::registerEventType());
+
+QPoint PositionReelle(const QWidget& fenetre)
+{
+    const WId id = fenetre.internalWinId();
+    const QWindow* natif = fenetre.windowHandle();
+    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
+    if (!x || !natif || !natif->isExposed() || !encadrees.contains(quint32(id)))
+        return fenetre.geometry().topLeft();
+    // Asked of the server: Qt's native window may still think a window built
+    // ahead where it was made (0,0 under openbox), not where it was loaded.
+    xcb_translate_coordinates_reply_t* ici = xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, xcb_window_t(id), Racine(x), 0, 0), nullptr);
+    if (!ici)
+        return fenetre.geometry().topLeft();
+    const QPoint serveur(ici->dst_x, ici->dst_y);
+    std::free(ici);
+    // From the X server's pixels to the screen's points, as ReprendreSaPlace
+    // goes back.
+    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
+    return (serveur - coin) / natif->devicePixelRatio() + coin;
+}
 
 void ReprendreSaPlace(QWidget& fenetre, QPoint place)
 {

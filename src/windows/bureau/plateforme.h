@@ -32,11 +32,12 @@ inline bool SurWayland() { return LaPlateforme() == Plateforme::Wayland; }
 // window manager enforces the size. Called with each of the window's events.
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement);
 
-// Where a shown window's client area really is, as the window manager last
-// reported it while the window was on screen: where it comes back at its next
-// showing. Once the window is hidden, mutter, when it does not attach dialogs
-// to their window, reports the frame's place instead of the client's: each
-// showing would open the window a title bar higher.
+// Where a shown window's client area really is: where it comes back at its
+// next showing. Where a window manager frames it, the X server is asked (Qt's
+// own idea may lag: a window built ahead can still be where it was made, and
+// once the window is hidden, mutter, when it does not attach dialogs to their
+// window, reports the frame's place instead of the client's); elsewhere,
+// where the game put it.
 QPoint PositionReelle(const QWidget& fenetre);
 
 // Puts a window the game hid back at `place` (its client area) as it is about
