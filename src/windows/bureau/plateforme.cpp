@@ -89,6 +89,7 @@ namespace {
 // it is answered by the compositor with the size of the screen, which the
 // window must then take: it may, until it has its own again.
 class GardienDeTaille : public QObject {
+    Q_OBJECT // findChild tells it from the window's other children by its class
 public:
     GardienDeTaille(QWidget& fenetre, QWindow& natif)
         : QObject(&natif), fenetre_(fenetre), natif_(natif)
@@ -532,3 +533,5 @@ void RamenerLesFenetresDetruites()
 }
 
 } // namespace korvane
+
+#include "plateforme.moc"
