@@ -93,7 +93,7 @@ public:
         reponse_.clear();
         repondu_ = false;
         Appeler("start", {});
-        QTest::qWaitFor([this] { return repondu_; }, 5000);
+        (void)QTest::qWaitFor([this] { return repondu_; }, 5000);
         if (!repondu_)
             QTest::qFail("KWin ran no script", __FILE__, __LINE__);
         Appeler("unloadScript", {nom});
@@ -272,7 +272,7 @@ private slots:
             MinimiserLaQuestion(q);
             // The desktop hands the keyboard to the map, from which the game
             // may bring the question back at once, before any click or key.
-            QTest::qWaitFor([&] { return Active() == carte().windowTitle(); }, 2000);
+            (void)QTest::qWaitFor([&] { return Active() == carte().windowTitle(); }, 2000);
             QWindow* fenetre = carte().windowHandle();
             if (Active() != carte().windowTitle())
                 ;
@@ -286,7 +286,7 @@ private slots:
             if (carteMinimisee)
                 return; // the map went with the question: nothing is left that ignores input
             // (Not QTRY: on failure it waits twice as long again, past the pilot's patience.)
-            QTest::qWaitFor([&] { return Active() == q->windowTitle(); }, 2000);
+            (void)QTest::qWaitFor([&] { return Active() == q->windowTitle(); }, 2000);
             QVERIFY2(Active() == q->windowTitle(),
                      qPrintable("the question stays minimised; the window active is " + Active()));
             if (SurKWin())
@@ -352,7 +352,7 @@ private slots:
             kwin_->Activer(&carte());
             QTRY_VERIFY(!kwin_->Minimisee(&carte()));
             QTRY_VERIFY(!kwin_->Minimisee(q));
-            QTest::qWaitFor([&] { return Active() == q->windowTitle(); }, 2000);
+            (void)QTest::qWaitFor([&] { return Active() == q->windowTitle(); }, 2000);
             QVERIFY2(
                 Active() == q->windowTitle(),
                 qPrintable("the window active is " + Active() + ", its focus on " +

@@ -189,8 +189,15 @@ template <class Base> void Fenetre<Base>::showEvent(QShowEvent* event)
     // from the window system, and no window would be active: its buttons would
     // take the keys but none would have the focus, nor show it, and a screen
     // reader would not read the new question.
-    if (QGuiApplication::focusWindow() == natif && QApplication::activeWindow() != this)
+    // (Qt 6.5 deprecates setActiveWindow for activateWindow, which asks the
+    // window system, and the window system, whose keyboard is already on this
+    // window, answers nothing: Qt's own idea is what is out of date here.)
+    if (QGuiApplication::focusWindow() == natif && QApplication::activeWindow() != this) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(this);
+        QT_WARNING_POP
+    }
     GarderSaTailleSurWayland(*this);
     if (natif && !natif->property("korvane").isValid()) {
         natif->setProperty("korvane", true);
