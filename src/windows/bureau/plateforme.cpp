@@ -87,7 +87,10 @@ namespace {
 
 // Takes back, on Wayland, a maximising of a window of fixed size. Asked for,
 // it is answered by the compositor with the size of the screen, which the
-// window must then take: it may, until it has its own again.
+// window must then take, and keep until the compositor has answered its
+// request to be normal again: a surface that the compositor still holds for
+// maximised and that draws itself at another size is a protocol error, for
+// which Weston ends the program.
 class GardienDeTaille : public QObject {
     Q_OBJECT // findChild tells it from the window's other children by its class
 public:
@@ -96,12 +99,10 @@ public:
     {
         natif.installEventFilter(this);
         connect(&natif, &QWindow::windowStateChanged, this, [this](Qt::WindowState etat) {
-            if (etat == Qt::WindowMaximized && Fixe()) {
-                attente_ = true;
+            if (etat == Qt::WindowMaximized && Fixe() && phase_ == Phase::Normale) {
+                phase_ = Phase::Agrandie;
                 natif_.setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-            } else if (!attente_) {
-                // (A state the compositor sent before the request does not
-                // end the wait for its answer.)
+            } else if (phase_ == Phase::Normale) {
                 natif_.setMaximumSize(fenetre_.maximumSize());
             }
         });
@@ -110,10 +111,17 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The compositor's answer is in: now the request can be taken back.
-        if (event->type() == QEvent::WindowStateChange && attente_ &&
-            natif_.windowStates() & Qt::WindowMaximized)
+        // The compositor's answers: maximised, the request is taken back;
+        // normal again, the window takes its own size back.
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        const bool agrandie = natif_.windowStates() & Qt::WindowMaximized;
+        if (phase_ == Phase::Agrandie && agrandie)
             QMetaObject::invokeMethod(this, &GardienDeTaille::Reprendre, Qt::QueuedConnection);
+        else if (phase_ == Phase::Reprise && !agrandie) {
+            phase_ = Phase::Normale;
+            natif_.setMaximumSize(fenetre_.maximumSize());
+        }
         return false;
     }
 
@@ -123,14 +131,15 @@ private:
 
     void Reprendre()
     {
-        attente_ = false;
+        phase_ = Phase::Reprise;
         natif_.setWindowStates(natif_.windowStates() & ~Qt::WindowMaximized);
-        natif_.setMaximumSize(fenetre_.maximumSize());
     }
 
     QWidget& fenetre_;
     QWindow& natif_;
-    bool attente_ = false; // maximised on request, until the compositor's answer
+    // Maximised on request until the compositor's answer, then asked to be
+    // normal until its answer again.
+    enum class Phase { Normale, Agrandie, Reprise } phase_ = Phase::Normale;
 };
 
 } // namespace
