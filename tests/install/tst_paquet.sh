@@ -42,7 +42,16 @@ version=$(champ Version)
     faux "Maintainer: $(champ Maintainer)"
 dependances=$(champ Depends)
 echo "Depends: $dependances"
-for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 fonts-liberation2; do
+# The packages that ship the libraries the program loads, under this
+# release's names (Debian 13 renamed Qt's for 64-bit time: libqt6core6t64).
+paquets=()
+for bib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libQt6Svg.so.6 libc.so.6; do
+    chemin=$(ldd "$build/korvane" | awk -v b="$bib" '$1 == b { print $3 }')
+    # (dpkg knows a library by the path its package put it at: /lib or /usr/lib.)
+    paquet=$( (dpkg -S "$chemin" || dpkg -S "$(readlink -f "$chemin")") 2>/dev/null | head -n 1 | cut -d: -f1)
+    [ -n "$paquet" ] && paquets+=("$paquet") || faux "no package ships $bib ($chemin)"
+done
+for d in "${paquets[@]}" fonts-liberation2; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$dependances" || faux "does not depend on $d"
 done
 
@@ -83,7 +92,15 @@ if [ "$sanitize" != sanitize ]; then
     # flow integrity, whose mark the linker drops because glibc's own start
     # files (Scrt1.o, crti.o, crtn.o) lack it. Those two are checked in the
     # build instead: each source compiled with them, main starting with endbr64.
-    hardening-check --nofortify --nocfprotection "$programme" || faux "hardening-check"
+    # Branch protection, which Debian 13's hardening-check adds, is AArch64's
+    # (BTI and PAC): no amd64 program has it; there control flow protection
+    # stands for it.
+    sans_branches=()
+    aide=$(hardening-check --help 2>&1 || true)
+    if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$aide"; then
+        sans_branches=(--nobranchprotection)
+    fi
+    hardening-check --nofortify --nocfprotection "${sans_branches[@]}" "$programme" || faux "hardening-check"
     commandes=$build/compile_commands.json
     for drapeau in -D_FORTIFY_SOURCE=2 -fcf-protection -fstack-protector-strong \
         -fstack-clash-protection; do
