@@ -75,7 +75,9 @@ public:
             return {};
         const QString code =
             QString("var r = \"none\";\n"
-                    "var clients = workspace.clientList();\n"
+                    // (KWin 6 calls them windows, KWin 5 clients.)
+                    "var clients = workspace.windowList ? workspace.windowList() : "
+                    "workspace.clientList();\n"
                     "for (var i = 0; i < clients.length; ++i) {\n"
                     "  var c = clients[i];\n"
                     "  if (c.pid == %1 && c.caption == %2) { %3; r = String(%4); }\n"
@@ -116,7 +118,8 @@ public:
     // A click on the window's entry in the task manager: back, and active.
     void Activer(QWidget* fenetre)
     {
-        Script(fenetre->windowTitle(), "c.minimized = false; workspace.activeClient = c");
+        Script(fenetre->windowTitle(), "c.minimized = false; if (workspace.windowList) "
+                                       "workspace.activeWindow = c; else workspace.activeClient = c");
     }
     // Its title bar's ×, which KWin draws.
     void Fermer(QWidget* fenetre) { Script(fenetre->windowTitle(), "c.closeWindow()"); }
