@@ -359,6 +359,8 @@ inline void MaximiserNeFaitRien(QWidget* fenetre)
     // a slow machine (the sanitizer build) that takes longer than on a fast one.
     QTRY_VERIFY_WITH_TIMEOUT(!(fenetre->windowHandle()->windowStates() & Qt::WindowMaximized),
                              5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->size(), fenetre->minimumSize(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowHandle()->size(), fenetre->minimumSize(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(fenetre->frameGeometry().size(), taille, 5000);
     QVERIFY(fenetre->isVisible());
 }

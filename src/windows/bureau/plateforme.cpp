@@ -111,6 +111,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // Normal again, the window takes its own size back, whatever size Qt
+        // gave it then: Qt 6.8's Adwaita title bar (GNOME's) comes back from
+        // maximised 20 pixels larger each way, its shadows counted twice.
+        if (event->type() == QEvent::Resize && phase_ == Phase::Normale && Fixe() &&
+            !(natif_.windowStates() & Qt::WindowMaximized) &&
+            static_cast<const QResizeEvent*>(event)->size() != fenetre_.minimumSize())
+            QMetaObject::invokeMethod(
+                this, [this] { natif_.resize(fenetre_.minimumSize()); }, Qt::QueuedConnection);
         // The compositor's answers: maximised, the request is taken back;
         // normal again, the window takes its own size back.
         if (event->type() != QEvent::WindowStateChange)
