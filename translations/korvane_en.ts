@@ -443,27 +443,27 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+15"/>
         <source>1: entrer</source>
-        <translation>1: enter</translation>
+        <translation>1: Go in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2: Entrer; répondre &quot;un autre&quot;</source>
-        <translation>2: Enter; say &quot;another one&quot;</translation>
+        <translation>2: Go in; say “another one”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3: Entrer; avancer; prendre</source>
-        <translation>3: Enter; go forward; take</translation>
+        <translation>3: Go in; go forward; take</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4: Entrer</source>
-        <translation>4: Enter</translation>
+        <translation>4: Go in</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5: Grimper; réparer; répondre &quot;%1&quot; puis &quot;non&quot;</source>
-        <translation>5: Climb; fix; say &quot;%1&quot; then &quot;no&quot;</translation>
+        <translation>5: Climb; fix; say “%1” then “no”</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -478,7 +478,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>9: Sonner</source>
-        <translation>9: Ring</translation>
+        <translation>9: Try the doorbell</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -488,7 +488,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>7: Entrer; atteindre trou</source>
-        <translation>7: Enter; reach hole</translation>
+        <translation>7: Go in; reach the hole</translation>
     </message>
 </context>
 </TS>
