@@ -31,7 +31,7 @@
     <message>
         <location line="+53"/>
         <source>Plan du bâtiment</source>
-        <translation>Plan of the building</translation>
+        <translation>Map of the building</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -79,7 +79,7 @@
     <message>
         <location filename="../src/windows/fenetres/choix.cpp" line="+14"/>
         <source>Dans un couloir gris-bleu, le héros, inquiet, se demande: «Ai-je vraiment le choix?» Devant lui, une rangée de pièges: une porte visée par un pistolet au bout d&apos;un bras articulé, une porte ordinaire, un trou marqué «TROU» d&apos;où sort un aileron de requin, une «PORTE ÉLECTRIQUE» où un éclair jaillit entre des mâchoires à pointes, et un élastique qui pend au plafond, terminé par un crochet.</source>
-        <translation>In a grey-blue corridor, the worried hero wonders: “Do I really have a choice?” Ahead of him, a row of traps: a door aimed at by a pistol on the end of a jointed arm, an ordinary door, a hole marked “HOLE” with a shark&apos;s fin sticking out of it, an “ELECTRIC DOOR” where a bolt of lightning crackles between spiked jaws, and an elastic cord hanging from the ceiling with a hook on its end.</translation>
+        <translation>In a grey-blue corridor, the worried hero wonders: “Do I really have a choice?” Ahead of him, a row of traps: a door with a pistol on a jointed arm aimed at it, an ordinary door, a hole marked “HOLE” with a shark&apos;s fin sticking out of it, an “ELECTRIC DOOR” where a bolt of lightning crackles between spiked jaws, and an elastic cord hanging from the ceiling with a hook on its end.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -149,13 +149,13 @@
     <name>Frm1</name>
     <message>
         <location filename="../src/windows/fenetres/frm1.cpp" line="+15"/>
-        <source>KORVANE, un jeu d&apos;évasion à la souris, a été imaginé, dessiné et programmé par les développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. Bonne chance pour sortir!</source>
-        <translation>KORVANE, an escape game played with the mouse, was dreamt up, drawn and programmed by the KORVANE developers. It is free, under the MIT licence: copy it, share it. Good luck getting out!</translation>
+        <source>KORVANE, un jeu d&apos;évasion en pointer-cliquer, a été imaginé, dessiné et programmé par les développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. Bonne chance pour sortir!</source>
+        <translation>KORVANE, a point-and-click escape game, was dreamt up, drawn and programmed by the KORVANE developers. It is free, under the MIT licence: copy it, share it. Good luck getting out!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Copyrights</source>
-        <translation>Copyrights</translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -425,7 +425,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+9"/>
         <source>Vous avez trouvé un objet</source>
-        <translation>You found an object</translation>
+        <translation>You&apos;ve found something</translation>
     </message>
 </context>
 <context>
