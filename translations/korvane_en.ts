@@ -107,20 +107,20 @@
     <message>
         <location line="+6"/>
         <source>korvane: %1 ignorée («%2»): il faut %3; le jeu prend l&apos;échelle du bureau.</source>
-        <translation>korvane: %1 ignored (&apos;%2&apos;): it must be %3; the game takes the desktop&apos;s scale.</translation>
+        <translation>korvane: %1 ignored (&apos;%2&apos;): it must be %3; the game uses the desktop&apos;s scale instead.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>korvane: le bus de session D-Bus ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
-        <translation>korvane: the D-Bus session bus does not answer; the game goes without the screen reader.
+        <translation>korvane: the D-Bus session bus does not answer; the game will run without the screen reader.
 </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>korvane: le bus d&apos;accessibilité ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
-        <translation>korvane: the accessibility bus does not answer; the game goes without the screen reader.
+        <translation>korvane: the accessibility bus does not answer; the game will run without the screen reader.
 </translation>
     </message>
 </context>
@@ -240,26 +240,27 @@ Options:
   -l, --langue LANGUE  joue en fr (français) ou en en (anglais); sans cette
                        option, en anglais si la langue du bureau (LANGUAGE,
                        LC_ALL, LC_MESSAGES, LANG) met l&apos;anglais avant le
-                       français, en français sinon; --language est la même
+                       français, en français sinon; --language est synonyme
   -h, --help           affiche cette aide et quitte
   -v, --version        affiche la version et quitte
 Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0
 ou -style fusion.
 
-Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée le presse, Échap
+Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée l&apos;active, Échap
 referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre
 les informations; Alt+J et Alt+? ouvrent les menus.
 </source>
         <translation>Usage: korvane [options]
 
-KORVANE is a point-and-click escape game: held in a building of two levels,
+KORVANE is a point-and-click escape game: trapped in a two-level building,
 you must find the way out.
 
 Options:
-  -l, --language LANG  play in en (English) or fr (French); without this
-                       option, in English if the desktop&apos;s languages
-                       (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) put English
-                       before French, in French otherwise; --langue is the same
+  -l, --language LANG  play in en (English) or fr (French); --langue is a
+                       synonym. Without this option, the game plays in
+                       English if the desktop&apos;s languages (LANGUAGE, LC_ALL,
+                       LC_MESSAGES, LANG) put English before French, and in
+                       French otherwise
   -h, --help           show this help and quit
   -v, --version        show the version and quit
 Qt&apos;s options are accepted too, for instance -platform xcb, -display :0 or
@@ -267,13 +268,13 @@ Qt&apos;s options are accepted too, for instance -platform xcb, -display :0 or
 
 Keys: Tab moves from one button to the next, Space or Enter presses it, Escape
 closes a picture; Ctrl+R restarts the game, Ctrl+Q quits, Ctrl+I opens the
-information; Alt+G and Alt+? open the menus.
+Information window; Alt+G and Alt+? open the menus.
 </translation>
     </message>
     <message>
         <location line="+53"/>
         <source>: plus de place sur le périphérique</source>
-        <translation>: no space left on the device</translation>
+        <translation>: no space left on device</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -283,7 +284,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>: plus personne ne lit la sortie</source>
-        <translation>: nothing reads the output any more</translation>
+        <translation>: nothing is reading the output any more</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -362,7 +363,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+4"/>
         <source>la plateforme Qt «%1» ne s&apos;ouvre pas</source>
-        <translation>the Qt platform &apos;%1&apos; does not open</translation>
+        <translation>the Qt platform &apos;%1&apos; cannot be loaded</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -380,14 +381,14 @@ information; Alt+G and Alt+? open the menus.
         <location line="-174"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
-        <translation>korvane: out of memory; the game stops.
+        <translation>korvane: out of memory; the game has to stop.
 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
 </source>
-        <translation>korvane: not enough system resources; the game stops.
+        <translation>korvane: not enough system resources; the game has to stop.
 </translation>
     </message>
     <message>
@@ -404,14 +405,14 @@ information; Alt+G and Alt+? open the menus.
         <location line="+5"/>
         <source>korvane: le système ne laisse pas au jeu les fils d&apos;exécution dont il a besoin (limite de processus ou de mémoire); le jeu s&apos;arrête.
 </source>
-        <translation>korvane: the system does not let the game have the threads it needs (a limit of processes or of memory); the game stops.
+        <translation>korvane: the system does not let the game have the threads it needs (a process or memory limit); the game has to stop.
 </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>korvane: l&apos;écran X n&apos;a que %1 bits de couleur par point, et aucun affichage en 24 bits; le jeu demande un écran en millions de couleurs.
 </source>
-        <translation>korvane: the X screen has only %1 bits of colour per pixel, and no 24-bit visual; the game needs a screen of millions of colours.
+        <translation>korvane: the X screen has only %1 bits of colour per pixel, and no 24-bit visual; the game needs a screen with millions of colours.
 </translation>
     </message>
 </context>
