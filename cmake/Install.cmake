@@ -92,7 +92,7 @@ set(CPACK_PACKAGE_VENDOR "The KORVANE developers")
 set(CPACK_PACKAGE_CONTACT "L'équipe KORVANE <equipe@korvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click escape game, in French and English")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "You are held in a building of two levels and must find the way out.\n"
+       "You are trapped in a two-level building and must find the way out.\n"
        "KORVANE was first made for Windows 3.x; this is the same game rebuilt\n"
        "with Qt 6, every picture drawn anew. It plays in French, or in English\n"
        "on a desktop in English; it can be played with the mouse or with the\n"

@@ -31,7 +31,7 @@
     <message>
         <location line="+53"/>
         <source>Plan du bâtiment</source>
-        <translation>Plan of the building</translation>
+        <translation>Map of the building</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -79,7 +79,7 @@
     <message>
         <location filename="../src/windows/fenetres/choix.cpp" line="+14"/>
         <source>Dans un couloir gris-bleu, le héros, inquiet, se demande: «Ai-je vraiment le choix?» Devant lui, une rangée de pièges: une porte visée par un pistolet au bout d&apos;un bras articulé, une porte ordinaire, un trou marqué «TROU» d&apos;où sort un aileron de requin, une «PORTE ÉLECTRIQUE» où un éclair jaillit entre des mâchoires à pointes, et un élastique qui pend au plafond, terminé par un crochet.</source>
-        <translation>In a grey-blue corridor, the worried hero wonders: “Do I really have a choice?” Ahead of him, a row of traps: a door aimed at by a pistol on the end of a jointed arm, an ordinary door, a hole marked “HOLE” with a shark&apos;s fin sticking out of it, an “ELECTRIC DOOR” where a bolt of lightning crackles between spiked jaws, and an elastic cord hanging from the ceiling with a hook on its end.</translation>
+        <translation>In a grey-blue corridor, the worried hero wonders: “Do I really have a choice?” Ahead of him, a row of traps: a door with a pistol on a jointed arm aimed at it, an ordinary door, a hole marked “HOLE” with a shark&apos;s fin sticking out of it, an “ELECTRIC DOOR” where a bolt of lightning crackles between spiked jaws, and an elastic cord hanging from the ceiling with a hook on its end.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -107,20 +107,20 @@
     <message>
         <location line="+6"/>
         <source>korvane: %1 ignorée («%2»): il faut %3; le jeu prend l&apos;échelle du bureau.</source>
-        <translation>korvane: %1 ignored (&apos;%2&apos;): it must be %3; the game takes the desktop&apos;s scale.</translation>
+        <translation>korvane: %1 ignored (&apos;%2&apos;): it must be %3; the game uses the desktop&apos;s scale instead.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>korvane: le bus de session D-Bus ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
-        <translation>korvane: the D-Bus session bus does not answer; the game goes without the screen reader.
+        <translation>korvane: the D-Bus session bus does not answer; the game will run without the screen reader.
 </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>korvane: le bus d&apos;accessibilité ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
-        <translation>korvane: the accessibility bus does not answer; the game goes without the screen reader.
+        <translation>korvane: the accessibility bus does not answer; the game will run without the screen reader.
 </translation>
     </message>
 </context>
@@ -149,13 +149,13 @@
     <name>Frm1</name>
     <message>
         <location filename="../src/windows/fenetres/frm1.cpp" line="+15"/>
-        <source>KORVANE, un jeu d&apos;évasion à la souris, a été imaginé, dessiné et programmé par les développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. Bonne chance pour sortir!</source>
-        <translation>KORVANE, an escape game played with the mouse, was dreamt up, drawn and programmed by the KORVANE developers. It is free, under the MIT licence: copy it, share it. Good luck getting out!</translation>
+        <source>KORVANE, un jeu d&apos;évasion en pointer-cliquer, a été imaginé, dessiné et programmé par les développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. Bonne chance pour sortir!</source>
+        <translation>KORVANE, a point-and-click escape game, was dreamt up, drawn and programmed by the KORVANE developers. It is free, under the MIT licence: copy it, share it. Good luck getting out!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Copyrights</source>
-        <translation>Copyrights</translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -240,26 +240,27 @@ Options:
   -l, --langue LANGUE  joue en fr (français) ou en en (anglais); sans cette
                        option, en anglais si la langue du bureau (LANGUAGE,
                        LC_ALL, LC_MESSAGES, LANG) met l&apos;anglais avant le
-                       français, en français sinon; --language est la même
+                       français, en français sinon; --language est synonyme
   -h, --help           affiche cette aide et quitte
   -v, --version        affiche la version et quitte
 Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0
 ou -style fusion.
 
-Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée le presse, Échap
+Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée l&apos;active, Échap
 referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre
 les informations; Alt+J et Alt+? ouvrent les menus.
 </source>
         <translation>Usage: korvane [options]
 
-KORVANE is a point-and-click escape game: held in a building of two levels,
+KORVANE is a point-and-click escape game: trapped in a two-level building,
 you must find the way out.
 
 Options:
-  -l, --language LANG  play in en (English) or fr (French); without this
-                       option, in English if the desktop&apos;s languages
-                       (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) put English
-                       before French, in French otherwise; --langue is the same
+  -l, --language LANG  play in en (English) or fr (French); --langue is a
+                       synonym. Without this option, the game plays in
+                       English if the desktop&apos;s languages (LANGUAGE, LC_ALL,
+                       LC_MESSAGES, LANG) put English before French, and in
+                       French otherwise
   -h, --help           show this help and quit
   -v, --version        show the version and quit
 Qt&apos;s options are accepted too, for instance -platform xcb, -display :0 or
@@ -267,13 +268,13 @@ Qt&apos;s options are accepted too, for instance -platform xcb, -display :0 or
 
 Keys: Tab moves from one button to the next, Space or Enter presses it, Escape
 closes a picture; Ctrl+R restarts the game, Ctrl+Q quits, Ctrl+I opens the
-information; Alt+G and Alt+? open the menus.
+Information window; Alt+G and Alt+? open the menus.
 </translation>
     </message>
     <message>
         <location line="+53"/>
         <source>: plus de place sur le périphérique</source>
-        <translation>: no space left on the device</translation>
+        <translation>: no space left on device</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -283,7 +284,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>: plus personne ne lit la sortie</source>
-        <translation>: nothing reads the output any more</translation>
+        <translation>: nothing is reading the output any more</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -362,7 +363,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+4"/>
         <source>la plateforme Qt «%1» ne s&apos;ouvre pas</source>
-        <translation>the Qt platform &apos;%1&apos; does not open</translation>
+        <translation>the Qt platform &apos;%1&apos; cannot be loaded</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -380,14 +381,14 @@ information; Alt+G and Alt+? open the menus.
         <location line="-174"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
-        <translation>korvane: out of memory; the game stops.
+        <translation>korvane: out of memory; the game has to stop.
 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
 </source>
-        <translation>korvane: not enough system resources; the game stops.
+        <translation>korvane: not enough system resources; the game has to stop.
 </translation>
     </message>
     <message>
@@ -404,14 +405,14 @@ information; Alt+G and Alt+? open the menus.
         <location line="+5"/>
         <source>korvane: le système ne laisse pas au jeu les fils d&apos;exécution dont il a besoin (limite de processus ou de mémoire); le jeu s&apos;arrête.
 </source>
-        <translation>korvane: the system does not let the game have the threads it needs (a limit of processes or of memory); the game stops.
+        <translation>korvane: the system does not let the game have the threads it needs (a process or memory limit); the game has to stop.
 </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>korvane: l&apos;écran X n&apos;a que %1 bits de couleur par point, et aucun affichage en 24 bits; le jeu demande un écran en millions de couleurs.
 </source>
-        <translation>korvane: the X screen has only %1 bits of colour per pixel, and no 24-bit visual; the game needs a screen of millions of colours.
+        <translation>korvane: the X screen has only %1 bits of colour per pixel, and no 24-bit visual; the game needs a screen with millions of colours.
 </translation>
     </message>
 </context>
@@ -425,7 +426,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+9"/>
         <source>Vous avez trouvé un objet</source>
-        <translation>You found an object</translation>
+        <translation>You&apos;ve found something</translation>
     </message>
 </context>
 <context>
@@ -443,27 +444,27 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+15"/>
         <source>1: entrer</source>
-        <translation>1: enter</translation>
+        <translation>1: Go in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2: Entrer; répondre &quot;un autre&quot;</source>
-        <translation>2: Enter; say &quot;another one&quot;</translation>
+        <translation>2: Go in; say “another one”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3: Entrer; avancer; prendre</source>
-        <translation>3: Enter; go forward; take</translation>
+        <translation>3: Go in; go forward; take</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4: Entrer</source>
-        <translation>4: Enter</translation>
+        <translation>4: Go in</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5: Grimper; réparer; répondre &quot;%1&quot; puis &quot;non&quot;</source>
-        <translation>5: Climb; fix; say &quot;%1&quot; then &quot;no&quot;</translation>
+        <translation>5: Climb; fix; say “%1” then “no”</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -478,7 +479,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>9: Sonner</source>
-        <translation>9: Ring</translation>
+        <translation>9: Try the doorbell</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -488,7 +489,7 @@ information; Alt+G and Alt+? open the menus.
     <message>
         <location line="+1"/>
         <source>7: Entrer; atteindre trou</source>
-        <translation>7: Enter; reach hole</translation>
+        <translation>7: Go in; reach the hole</translation>
     </message>
 </context>
 </TS>

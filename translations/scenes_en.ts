@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Sur cette porte entrouverte, quelqu'un a peint en grosses lettres rouges: «Entrez sans frapper!» Voilà une invitation bien aimable...</source>
-        <translation>On this half-open door, someone has painted in big red letters: “Come in without knocking!” What a kind invitation...</translation>
+        <translation>On this half-open door, someone has painted in big red letters: “Come in without knocking!” How very inviting...</translation>
     </message>
     <message>
         <source>Vous entrez</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Il fait noir comme dans un four. Soudain, une voix caverneuse résonne: «Retiens bien ceci: au Quiz des Cancres, il faut toujours donner la mauvaise réponse!» Puis plus rien, le silence.</source>
-        <translation>It's pitch-black in here. Suddenly, a booming voice echoes: “Remember this well: on the Dunces' Quiz, you must always give the wrong answer!” Then nothing more, only silence.</translation>
+        <translation>It's pitch-black in here. Suddenly, a booming voice echoes: “Remember this well: on the Dunces' Quiz, you must always give the wrong answer!” Then nothing. Silence.</translation>
     </message>
     <message>
         <source>Vous sortez de la pièce</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Sur la porte, une plaque de cuivre: «Ici demeure le Sphinx. Les visiteurs sont priés d'avoir de la conversation.» Avis aux amateurs...</source>
-        <translation>On the door, a brass plate reads: “Here dwells the Sphinx. Visitors are kindly requested to make conversation.” Any takers...</translation>
+        <translation>On the door, a brass plate reads: “Here dwells the Sphinx. Visitors are kindly requested to make conversation.” Any takers?</translation>
     </message>
     <message>
         <source>Pièce 2: Dans l'antre du sphinx</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Vous voilà dans une grotte obscure, où règne une chaleur étouffante. Au fond, une énorme masse couverte d'écailles respire bruyamment: un dragon!</source>
-        <translation>Here you are in a dark cave, where the heat is stifling. At the back, a huge scaly mass is breathing noisily: a dragon!</translation>
+        <translation>You find yourself in a dark, stiflingly hot cave. At the back, a huge scaly mass is breathing noisily: a dragon!</translation>
     </message>
     <message>
         <source>Vous avancez</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>La porte est scellée. La fente qui se trouve à côté montre qu'il faut une carte magnétique pour l'ouvrir.</source>
-        <translation>The door is sealed. The slot beside it shows that it takes a magnetic card to open it.</translation>
+        <translation>The door is sealed. Judging by the slot beside it, you need a magnetic card to open it.</translation>
     </message>
     <message>
         <source>Vous allez ailleurs</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Tant pis.</source>
-        <translation>Oh well.</translation>
+        <translation>Oh well</translation>
     </message>
     <message>
         <source>Arrivé!</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Grâce aux vitamines, vous atteignez le niveau supérieur. Aussitôt, une alarme hurle et des lasers crépitent! Vous parvenez à la couper, mais votre cafetière de poche n'a pas survécu.</source>
-        <translation>Thanks to the vitamins, you reach the upper floor. At once, an alarm howls and lasers crackle! You manage to switch it off, but your pocket coffee-maker didn't survive.</translation>
+        <translation>Thanks to the vitamins, you reach the upper floor. At once, an alarm howls and lasers crackle! You manage to switch it off, but your pocket coffee-maker hasn't survived.</translation>
     </message>
     <message>
         <source>Vous la réparez</source>
@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>Effectivement...</source>
-        <translation>Quite right...</translation>
+        <translation>Indeed...</translation>
     </message>
     <message>
         <source>Effectivement... Ce serait encore à vérifier, mais il semble bien que vous ayez raison.</source>
-        <translation>Quite right... It would still need checking, but it does look as though you're right.</translation>
+        <translation>Indeed... It would still need checking, but you do seem to be right.</translation>
     </message>
     <message>
         <source>Ah bon?</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Vous sortez par le trou</source>
-        <translation>You fly out the hole</translation>
+        <translation>You fly out through the hole</translation>
     </message>
     <message>
         <source>Le plancher est aussi pourri que l'échelle: il cède sous votre poids et vous passez au travers.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Vous voici sur une passerelle en piteux état, où est posée une petite boîte. Au bout, on dirait bien la sortie...</source>
-        <translation>Here you are on a footbridge in a sorry state, with a small box lying on it. At the far end, that looks very much like the way out...</translation>
+        <translation>You are now on a footbridge in a sorry state, with a small box lying on it. At the far end, that looks very much like the way out...</translation>
     </message>
     <message>
         <source>Vous redescendez en bas</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Une porte toute simple, sans poignée ni sonnette. Vous frappez pour voir si quelqu'un vous ouvre?</source>
-        <translation>A perfectly plain door, with no handle and no doorbell. Do you knock to see if anyone opens?</translation>
+        <translation>A perfectly plain door, with no handle and no doorbell. Do you knock to see if anyone answers?</translation>
     </message>
     <message>
         <source>Oui</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Non, on s'en va</source>
-        <translation>No, let's go</translation>
+        <translation>No, let's move on</translation>
     </message>
     <message>
         <source>Pas de réponse</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Vous perdez l'équilibre et tombez dans le vide. On vous retrouvera tout en bas, aplati comme une crêpe.</source>
-        <translation>You lose your balance and fall into thin air. They will find you at the very bottom, flat as a pancake.</translation>
+        <translation>You lose your balance and fall into thin air. They'll find you at the very bottom, flat as a pancake.</translation>
     </message>
     <message>
         <source>La porte est verrouillée, mais la clé trouvée derrière le tableau semble justement faite pour cette serrure.</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Pfff... Vous voilà de nouveau en haut. Sans les vitamines, vous n'y seriez jamais arrivé!</source>
-        <translation>Huff, puff... Here you are at the top again. Without the vitamins, you would never have made it!</translation>
+        <translation>Huff, puff... Back at the top again. Without the vitamins, you would never have made it!</translation>
     </message>
     <message>
         <source>Rien n'a changé dans l'entrepôt: le trou est toujours là, tout là-haut, dans le plafond.</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Ça marche! La sonnette retentit, quelqu'un ouvre, vous tend une corde qui pourrait vous être utile, puis referme la porte sans un mot.</source>
-        <translation>It works! The bell rings, someone opens, hands you a rope that might come in useful, then shuts the door without a word.</translation>
+        <translation>It works! The bell rings, someone opens the door, hands you a rope that might come in useful, then shuts it again without a word.</translation>
     </message>
     <message>
         <source>Vous allez voir ailleurs</source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>Bricolage</source>
-        <translation>Handiwork</translation>
+        <translation>Tinkering</translation>
     </message>
     <message>
         <source>Vous attachez le grappin à la corde et le lancez dans le trou: il tient! Vous voilà sur le toit... mais devant vous, rien que le vide. Et soudain, vous glissez!</source>
-        <translation>You tie the grappling hook to the rope and throw it up through the hole: it holds! Here you are on the roof... but ahead of you, nothing but thin air. And suddenly, you slip!</translation>
+        <translation>You tie the grappling hook to the rope and throw it up through the hole: it holds! You haul yourself onto the roof... but ahead of you, nothing but thin air. And suddenly, you slip!</translation>
     </message>
     <message>
         <source>Oups...</source>

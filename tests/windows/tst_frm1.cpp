@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -124,42 +125,130 @@ private slots:
         }
     }
 
-    // The lines tell the path that wins, in the order to play it: played by
-    // the scripted player as a player follows them, from the top, each names
-    // the button of its step and as many answers as that step's questions
-    // want, an answer quoted is the one to give, and the last one wins.
+    // The lines tell the path that wins, in the order to play it, in each
+    // language: played by the scripted player as a player follows them, from
+    // the top, each names the button of its step and as many answers as that
+    // step's questions want, each answer by the words its button shows, and
+    // the last one wins.
+    // An action is the caption's own verb, or its infinitive in French ("Vous
+    // entrez": "entrer"), and may name what the caption calls "it" in the
+    // words of the question ("You try to reach it": "reach the hole"); an
+    // answer quoted is the caption's words. The French lines are the original
+    // game's, letter for letter: three of their verbs are not the caption's.
+    void lesLignesDisentLaSolution_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<int>("etape");
+        QTest::addColumn<QStringList>("ecarts"); // the actions no caption says
+        for (int i = 0; i < int(Solution.size()); ++i) {
+            const int legende = Solution[i].legende;
+            const QStringList ecarts = legende == 10   ? QStringList{"Grimper"} // "gravissez"
+                                       : legende == 9  ? QStringList{"Sonner"}  // "essayez"
+                                       : legende == 12 ? QStringList{"sauter"}  // "sortez"
+                                                       : QStringList{};
+            QTest::addRow("fr %d", legende) << "fr" << i << ecarts;
+            QTest::addRow("en %d", legende) << "en" << i << QStringList{};
+        }
+    }
+
     void lesLignesDisentLaSolution()
     {
+        QFETCH(QString, langue);
+        QFETCH(int, etape);
+        QFETCH(QStringList, ecarts);
         const std::vector<Visite> visites = JouerLaSolution(1);
         QVERIFY(!visites.empty() && visites.back().APose("GAGNE!"));
         QVERIFY(visites.back().finDuProgramme);
         EcranDeTest ecran;
+        InstallerLangue(*LangueNommee(langue));
+        const auto remettre = qScopeGuard([] { InstallerLangue(LangueDesTests()); });
         Soluce s(nullptr);
         QList<QLabel*> lignes = s.findChildren<QLabel*>();
         std::sort(lignes.begin(), lignes.end(),
                   [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
         QCOMPARE(std::size_t(lignes.size()), Solution.size());
-        static const QRegularExpression citee("\"([^\"]+)\"");
-        for (std::size_t i = 0; i < Solution.size(); ++i) {
-            const QString texte = lignes[i]->text();
-            const qsizetype deuxPoints = texte.indexOf(": ");
-            QCOMPARE(texte.left(deuxPoints), QString::number(Solution[i].legende));
-            QStringList actions;
-            for (const QString& action : texte.mid(deuxPoints + 2).split("; "))
-                actions << action.split(" puis ");
-            QStringList donnees; // the answers given on the way, the outcome's aside
-            for (const Vue& f : Fenetres(visites[i]))
-                if (!f.EstUneImage() && !f.reponse1.empty() && f.titre != "GAGNE!")
-                    donnees << QString::fromStdString(f.choisie);
-            QVERIFY2(actions.size() == donnees.size(),
-                     qPrintable(texte + " / " + donnees.join(", ")));
-            for (qsizetype k = 0; k < actions.size(); ++k) {
-                const QRegularExpressionMatch m = citee.match(actions[k]);
-                if (m.hasMatch())
-                    QVERIFY2(donnees[k].contains(m.captured(1), Qt::CaseInsensitive),
-                             qPrintable(texte + " / " + donnees[k]));
+        const QString texte = lignes[etape]->text();
+        const qsizetype deuxPoints = texte.indexOf(": ");
+        QCOMPARE(texte.left(deuxPoints), QString::number(Solution[etape].legende));
+        QStringList actions;
+        for (const QString& action : texte.mid(deuxPoints + 2).split("; "))
+            actions << action.split(langue == "fr" ? " puis " : " then ");
+
+        // The questions answered on the way, the outcome's aside, as the
+        // player reads them, with the answer given.
+        struct Donnee {
+            QString reponse, question;
+        };
+        std::vector<Donnee> donnees;
+        const Visite& visite = visites[etape];
+        std::size_t k = 0;
+        for (const Question& q : visite.questions)
+            if (!q.reponse1.empty() && q.titre != "GAGNE!" && k < visite.reponses.size()) {
+                const std::string& r = visite.reponses[k++] == 1 ? q.reponse1 : q.reponse2;
+                donnees.push_back({Traduire("Scenes", r), Traduire("Scenes", q.titre) + " " +
+                                                              Traduire("Scenes", q.texte)});
+            }
+        QVERIFY2(std::size_t(actions.size()) == donnees.size(), qPrintable(texte));
+
+        static const QRegularExpression lettres("\\p{L}+");
+        const auto mots = [](const QString& t) {
+            QStringList m;
+            for (auto i = lettres.globalMatch(t.toLower()); i.hasNext();)
+                m << i.next().captured();
+            return m;
+        };
+        // A word of the line said by a word of the caption: the same, or in
+        // French an infinitive and its form after "vous" (entrer, entrez;
+        // prendre, prenez).
+        const auto dit = [&](const QString& mot, const QString& sien) {
+            if (mot == sien)
+                return true;
+            if (langue != "fr" || mot.size() < 5 ||
+                !(mot.endsWith("er") || mot.endsWith("re") || mot.endsWith("ir")))
+                return false;
+            qsizetype commun = 0;
+            while (commun < mot.size() && commun < sien.size() && mot[commun] == sien[commun])
+                ++commun;
+            return commun >= std::max<qsizetype>(4, mot.size() - 3);
+        };
+        const auto parmi = [&](const QString& mot, const QStringList& liste) {
+            return std::any_of(liste.begin(), liste.end(),
+                               [&](const QString& m) { return dit(mot, m); });
+        };
+        static const QStringList articles = {"the", "a", "an", "le", "la", "les", "l", "un", "une"};
+        static const QStringList pronoms = {"it", "them", "l", "la", "le", "les"};
+        static const QRegularExpression citee("[\"“]([^\"”]+)[\"”]");
+
+        QStringList nonDites, pourquoi;
+        for (qsizetype a = 0; a < actions.size(); ++a) {
+            const QStringList legende = mots(donnees[a].reponse);
+            const QRegularExpressionMatch m = citee.match(actions[a]);
+            bool dite;
+            if (m.hasMatch()) {
+                // A named answer: its words, in a row, as the button has them.
+                const QString cite = mots(m.captured(1)).join(' ');
+                dite = (" " + legende.join(' ') + " ").contains(" " + cite + " ");
+            } else {
+                const QStringList action = mots(actions[a]);
+                qsizetype verbe = 0;
+                while (verbe < action.size() && parmi(action[verbe], legende))
+                    ++verbe;
+                QStringList objet = action.mid(verbe);
+                objet.removeIf([](const QString& w) { return articles.contains(w); });
+                const QStringList question = mots(donnees[a].question);
+                dite = verbe > 0 &&
+                       (objet.isEmpty() ||
+                        (std::any_of(legende.begin(), legende.end(),
+                                     [](const QString& w) { return pronoms.contains(w); }) &&
+                         std::all_of(objet.begin(), objet.end(),
+                                     [&](const QString& w) { return question.contains(w); })));
+            }
+            if (!dite) {
+                nonDites << actions[a];
+                pourquoi << actions[a] + " / " + donnees[a].reponse;
             }
         }
+        QVERIFY2(nonDites == ecarts, qPrintable(texte + ": " + pourquoi.join(", ")));
     }
 
     // "&Informations" opens the window over the map, changing nothing in the

@@ -37,13 +37,13 @@ const char* const Aide = QT_TRANSLATE_NOOP(
                  "  -l, --langue LANGUE  joue en fr (français) ou en en (anglais); sans cette\n"
                  "                       option, en anglais si la langue du bureau (LANGUAGE,\n"
                  "                       LC_ALL, LC_MESSAGES, LANG) met l'anglais avant le\n"
-                 "                       français, en français sinon; --language est la même\n"
+                 "                       français, en français sinon; --language est synonyme\n"
                  "  -h, --help           affiche cette aide et quitte\n"
                  "  -v, --version        affiche la version et quitte\n"
                  "Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0\n"
                  "ou -style fusion.\n"
                  "\n"
-                 "Touches: Tab passe d'un bouton à l'autre, Espace ou Entrée le presse, Échap\n"
+                 "Touches: Tab passe d'un bouton à l'autre, Espace ou Entrée l'active, Échap\n"
                  "referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre\n"
                  "les informations; Alt+J et Alt+? ouvrent les menus.\n");
 

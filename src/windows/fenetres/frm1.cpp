@@ -13,9 +13,10 @@
 namespace korvane {
 
 const char* const TexteInformations = QT_TRANSLATE_NOOP(
-    "Frm1", "KORVANE, un jeu d'évasion à la souris, a été imaginé, dessiné et programmé par les "
-            "développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. "
-            "Bonne chance pour sortir!");
+    "Frm1",
+    "KORVANE, un jeu d'évasion en pointer-cliquer, a été imaginé, dessiné et programmé par les "
+    "développeurs de KORVANE. Il est libre, sous licence MIT: copiez-le, partagez-le. "
+    "Bonne chance pour sortir!");
 
 Frm1::Frm1(QWidget* parent)
     : Dialogue(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
