@@ -362,6 +362,32 @@ private slots:
         fenetre->hide();
     }
 
+    void paletteChangee_data() { Palettes(); }
+
+    // The desktop changing its colours while the game runs (Qt 6.8 follows
+    // GNOME's and Plasma's switch between light and dark): a window already
+    // up is drawn in the new palette as it would have been made in it.
+    void paletteChangee()
+    {
+        EcranDeTest ecran;
+        Frm1 fenetre(nullptr);
+        fenetre.Charger();
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        PoserLaPalette();
+        if (QTest::currentTestFailed())
+            return;
+        // (The windows hear of it from the event queue.)
+        QTRY_COMPARE(fenetre.palette().color(QPalette::Button),
+                     QApplication::palette().color(QPalette::Button));
+        TextesLisibles(&fenetre);
+        if (!QTest::currentTestFailed() && !SurWayland()) {
+            QVERIFY(Active(&fenetre));
+            CadresVisibles(&fenetre);
+        }
+        fenetre.hide();
+    }
+
     void question_data() { Palettes(); }
 
     // A question with the painting: its paragraph, its answers' captions and
