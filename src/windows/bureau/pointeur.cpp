@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPixmap>
 
+#include <cmath>
+
 #include <dlfcn.h>
 
 namespace korvane {
@@ -57,19 +59,19 @@ int TailleDuPointeurX()
 QCursor FlecheVersLeHaut(qreal ratio)
 {
     const bool wayland = SurWayland();
-    // Its side in points. Wayland: XCURSOR_SIZE points, 24 where it is not
+    // Its side in pixels. Wayland: XCURSOR_SIZE points, 24 where it is not
     // set, as Qt's Wayland client sizes the desktop's pointer. X11: the
-    // desktop's own arrow, whose size is in pixels.
-    int cote = 24;
-    if (wayland) {
-        if (const int taille = qEnvironmentVariableIntValue("XCURSOR_SIZE"); taille > 0)
-            cote = taille;
-    } else if (const int pixels = TailleDuPointeurX(); pixels > 0) {
-        cote = qRound(pixels / ratio);
-    }
-    const QPixmap fleche = RendreSvg(":/pictures/fleche.svg", QSize(cote, cote), ratio);
+    // desktop's own arrow, whose size is in pixels, taken as it is: rounded
+    // to points and back, the 32 pixels of a pointer at 1.25 made 33.
+    int points = 24;
+    if (const int taille = qEnvironmentVariableIntValue("XCURSOR_SIZE"); wayland && taille > 0)
+        points = taille;
+    int pixels = int(std::ceil(points * ratio - 0.01));
+    if (const int taille = wayland ? 0 : TailleDuPointeurX(); taille > 0)
+        pixels = taille;
+    const QPixmap fleche = RendreSvgEnPixels(":/pictures/fleche.svg", QSize(pixels, pixels), ratio);
     // Its tip, at (12, 2) of 24 × 24; X takes the hot spot in pixels, Wayland in points.
-    const QPointF pointe = QPointF(12, 2) * (cote / 24.0) * (wayland ? 1.0 : ratio);
+    const QPointF pointe = QPointF(12, 2) * ((wayland ? points : pixels) / 24.0);
     return QCursor(fleche, qRound(pointe.x()), qRound(pointe.y()));
 }
 

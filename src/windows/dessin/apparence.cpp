@@ -10,9 +10,21 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace korvane {
 
 namespace {
+
+// A colour's relative luminance, as contrast is reckoned between colours.
+qreal Luminance(const QColor& couleur)
+{
+    const auto lineaire = [](qreal c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineaire(couleur.redF()) + 0.7152 * lineaire(couleur.greenF()) +
+           0.0722 * lineaire(couleur.blueF());
+}
 
 class Style : public QProxyStyle {
 public:
@@ -25,13 +37,20 @@ public:
         // The desktop style draws the focus as a faint line, and only once Tab
         // has been pressed in the window: a keyboard player must see at a
         // glance which button Enter presses. The focused button of the time had
-        // a thick dark frame; this one has the caption's colour, which the face
-        // sets off.
+        // a thick dark frame round its edge; this one has the caption's colour,
+        // which the face sets off. A dark caption's frame goes round the edge,
+        // where the game's light windows and map set it off too; a light one's
+        // (a dark or high-contrast theme) would melt into them there, and goes
+        // inside the face, with a line of the face outside it.
+        const QColor legende = option->palette.color(QPalette::ButtonText);
+        const qreal retrait =
+            Luminance(legende) > Luminance(option->palette.color(QPalette::Button)) ? 3 : 1;
         peintre->save();
         peintre->setRenderHint(QPainter::Antialiasing);
-        peintre->setPen(QPen(option->palette.color(QPalette::ButtonText), 2));
+        peintre->setPen(QPen(legende, 2));
         peintre->setBrush(Qt::NoBrush);
-        peintre->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 2, 2);
+        peintre->drawRoundedRect(
+            QRectF(option->rect).adjusted(retrait, retrait, -retrait, -retrait), 2, 2);
         peintre->restore();
     }
 
@@ -50,6 +69,16 @@ public:
 };
 
 } // namespace
+
+QPalette PaletteDuJeu(const QColor& fond)
+{
+    // (Only these two are set: the others are taken from the desktop's
+    // palette, and again whenever it changes.)
+    QPalette palette;
+    palette.setColor(QPalette::Window, fond);
+    palette.setColor(QPalette::WindowText, Noir);
+    return palette;
+}
 
 void PoserLeStyleDuJeu() { QApplication::setStyle(new Style); }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 namespace korvane {
 
@@ -25,9 +26,30 @@ inline const QColor Blanc{255, 255, 255}; // &H00FFFFFF
 inline const QColor Noir{0, 0, 0};            // &H00000000
 inline const QColor GrisFonce{128, 128, 128}; // &H00808080
 
+// Which colours are the game's and which the desktop's, decided here once.
+//
+// The game's own, under any desktop theme: the backgrounds of its windows
+// (the light cyan of the dialog-like windows, the blue band, the grey frame
+// of the picture windows, the white behind the madman) and the text written
+// straight on them, the paragraphs and the labels, in black. They are the
+// game's look; and the light text of a dark or high-contrast theme could not
+// be read on the light cyan.
+//
+// The desktop's: what its style draws, which its theme, light, dark or
+// high-contrast, makes readable together: the buttons (face, caption, greyed
+// look; the focus frame takes the caption's colour), the menus, the restart
+// box, the title bars; these follow the desktop when it changes its colours.
+// And the window colour behind the pictures that do not cover their window,
+// as it is when the window is made (FondDeFenetre).
+//
+// The palette of a control of the game's colours: its background and its
+// text the game's, every other colour left to the desktop's.
+QPalette PaletteDuJeu(const QColor& fond);
+
 // Puts the desktop's style on the application, with the game's marks: the
 // focused button wears a thick frame in its caption's colour, in every
-// window and the restart box alike.
+// window and the restart box alike: round its edge where the caption is
+// darker than the face, inside the face where it is lighter.
 void PoserLeStyleDuJeu();
 
 // The system's window background colour, behind the pictures that do not

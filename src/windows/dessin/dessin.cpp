@@ -59,6 +59,20 @@ QPixmap RendreSvg(const QString& fichier, QSize logique, qreal ratio)
     return Rendre(svg, logique, ratio);
 }
 
+QPixmap RendreSvgEnPixels(const QString& fichier, QSize pixels, qreal ratio)
+{
+    QSvgRenderer svg(fichier);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter peintre(&image);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        svg.render(&peintre, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(image);
+}
+
 QSize TailleSvg(const QString& fichier) { return QSvgRenderer(fichier).defaultSize(); }
 
 QIcon IconeSvg(const QString& fichier, std::initializer_list<int> cotes)

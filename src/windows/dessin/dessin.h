@@ -16,6 +16,10 @@ namespace korvane {
 // size times the ratio, and carries the ratio, so it is drawn sharp.
 QPixmap RendreSvg(const QString& fichier, QSize logique, qreal ratio);
 
+// Renders an SVG picture over exactly so many pixels, for a screen of a device
+// pixel ratio, whatever size in points that makes.
+QPixmap RendreSvgEnPixels(const QString& fichier, QSize pixels, qreal ratio);
+
 // The intrinsic size of an SVG picture, in pixels.
 QSize TailleSvg(const QString& fichier);
 

@@ -145,9 +145,7 @@ template <class Base> void Fenetre<Base>::Habiller(QSize client, const QColor& f
 {
     this->setFixedSize(client);
     this->setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, fond);
-    this->setPalette(palette);
+    this->setPalette(PaletteDuJeu(fond));
 }
 
 template <class Base> void Fenetre<Base>::Bande(const QRect& rectangle)
@@ -156,9 +154,7 @@ template <class Base> void Fenetre<Base>::Bande(const QRect& rectangle)
     bande->setObjectName("Forme1");
     bande->setGeometry(rectangle);
     bande->setAutoFillBackground(true);
-    QPalette palette = bande->palette();
-    palette.setColor(QPalette::Window, BleuBande);
-    bande->setPalette(palette);
+    bande->setPalette(PaletteDuJeu(BleuBande));
     bande->lower();
 }
 

@@ -29,9 +29,7 @@ FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
     zone_->setObjectName("zone");
     zone_->setGeometry(QRect(QPoint(Cadre, Cadre), client));
     zone_->setAutoFillBackground(true);
-    QPalette palette = zone_->palette();
-    palette.setColor(QPalette::Window, fond);
-    zone_->setPalette(palette);
+    zone_->setPalette(PaletteDuJeu(fond));
     auto* dessin =
         new Dessin(fichier, Dessin::Taille::Naturelle, QRect(QPoint(0, 0), client), zone_);
     dessin->setObjectName("dessin");
