@@ -5,7 +5,9 @@
 // QT_SCALE_FACTOR): the layout stays in logical pixels, what the window shows
 // has the ratio's pixels, its pictures are drawn at that ratio and not
 // stretched from a 1x drawing, its blue band stays one solid band, and every
-// text fits its label or button.
+// text fits its label or button. Given two screens of different ratios (run on
+// two monitors at 1 and 2), each window is moved to the other and back, and
+// checked again there.
 
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
@@ -28,6 +30,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -68,6 +71,23 @@ QScreen* AutreEcran(QWidget* fenetre)
         if (e->devicePixelRatio() != fenetre->screen()->devicePixelRatio())
             return e;
     return nullptr;
+}
+
+// Moves a window onto a screen as the player does, dragging it there: on X11
+// the window manager moves the X window, which keeps its pixels (xdotool
+// windowmove asks it to, 40 pixels in from the monitor's corner). Elsewhere
+// Qt moves it. Returns whether the move could be asked for.
+bool DeplacerVers(QWidget& fenetre, const QScreen& ecran)
+{
+    // (A screen's corner is where the X server has it, whatever its ratio.)
+    const QPoint coin = ecran.geometry().topLeft();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        fenetre.move(coin + QPoint(20, 20));
+        return true;
+    }
+    return QProcess::execute("xdotool",
+                             {"windowmove", QString::number(fenetre.winId()),
+                              QString::number(coin.x() + 40), QString::number(coin.y() + 40)}) == 0;
 }
 
 // The mean difference, per channel from 0 to 255, between two images of the
@@ -416,14 +436,26 @@ private slots:
         Verifier(fenetre, images, logique);
         if (QTest::currentTestFailed())
             return;
-        // Moved to a screen of another ratio, the window renders its pictures
-        // anew for it.
-        if (QScreen* autre = AutreEcran(fenetre)) {
-            const qreal avant = fenetre->devicePixelRatioF();
-            fenetre->move(autre->geometry().topLeft() + QPoint(20, 20));
-            QTRY_COMPARE(fenetre->screen(), autre);
-            QVERIFY(fenetre->devicePixelRatioF() != avant);
-            Verifier(fenetre, images, logique);
+        // Moved to a screen of another ratio, and back, the window keeps its
+        // size in points and renders its pictures anew for the ratio. (Moved
+        // by the window manager, its X window keeps its pixels: until it takes
+        // its size back, Qt has it at twice or half its size.)
+        QScreen* premier = fenetre->screen();
+        QScreen* autre = AutreEcran(fenetre);
+        // (Given a ratio by screen, it has one of another ratio to go to.)
+        QVERIFY(autre || !qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"));
+        if (autre) {
+            const QSize taille = fenetre->size();
+            for (QScreen* vers : {autre, premier}) {
+                const qreal avant = fenetre->devicePixelRatioF();
+                QVERIFY(DeplacerVers(*fenetre, *vers));
+                QTRY_COMPARE(fenetre->screen(), vers);
+                QVERIFY(fenetre->devicePixelRatioF() != avant);
+                QTRY_COMPARE(fenetre->size(), taille);
+                Verifier(fenetre, images, logique);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         fenetre->hide();
     }
