@@ -86,6 +86,45 @@ QPoint SurLesEcrans(const QRect& cadre)
     return sur(*std::min_element(ecrans.begin(), ecrans.end(), moins));
 }
 
+void SuivreLesEcrans()
+{
+    static const bool suivis = [] {
+        if (!SurX11())
+            return false;
+        // Once Qt has heard the whole change (a monitor gone, its windows
+        // handed to another).
+        const auto ramener = [] {
+            QTimer::singleShot(0, qApp, [] {
+                for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+                    const QWindow* natif = fenetre->windowHandle();
+                    if (!fenetre->isVisible() || !natif ||
+                        (fenetre->windowType() != Qt::Window &&
+                         fenetre->windowType() != Qt::Dialog))
+                        continue;
+                    // The frame as the window manager last told it (the
+                    // widget's copy may be older); the client area moved, as
+                    // Qt sends it unchanged, where it may send a frame's
+                    // place unadjusted (mutter then puts it a title bar higher).
+                    const QRect client = fenetre->geometry();
+                    const QRect cadre = client.marginsAdded(natif->frameMargins());
+                    const QPoint vers = SurLesEcrans(cadre);
+                    if (vers != cadre.topLeft())
+                        fenetre->setGeometry(client.translated(vers - cadre.topLeft()));
+                }
+            });
+        };
+        const auto suivre = [ramener](QScreen* ecran) {
+            QObject::connect(ecran, &QScreen::geometryChanged, qApp, ramener);
+        };
+        for (QScreen* ecran : QGuiApplication::screens())
+            suivre(ecran);
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, suivre);
+        QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, ramener);
+        return true;
+    }();
+    (void)suivis;
+}
+
 namespace {
 
 // Takes back, on Wayland, a maximising of a window of fixed size. Asked for,

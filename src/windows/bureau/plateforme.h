@@ -63,6 +63,11 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place);
 // compositor places the windows itself.
 QPoint SurLesEcrans(const QRect& cadre);
 
+// Watches the monitors, on X11: when one changes its geometry or goes (a
+// laptop undocked, a resolution changed), every window of the application on
+// screen is moved where it is seen whole (SurLesEcrans). Installs itself once.
+void SuivreLesEcrans();
+
 // Keeps a window of fixed size at its size on Wayland. There Qt's own title
 // bar offers a maximise button on every window, whatever the window asks, and
 // a compositor that maximises a window of fixed size ends the program for not
