@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSet>
@@ -63,24 +64,65 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
             Qt::QueuedConnection);
 }
 
-void GarderSurLEcran(QWidget& fenetre)
+QPoint SurLesEcrans(const QRect& cadre)
 {
-    if (!SurX11())
-        return;
-    const QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
-    const QRect tout = ecran->geometry();
-    // The frame as the window manager last drew it round the window, or the
-    // window alone where there is none.
-    const QRect cadre = fenetre.frameGeometry();
-    if (tout.contains(cadre))
-        return;
-    const auto dedans = [](int debut, int longueur, int bord, int place) {
-        if (longueur > place)
-            return bord; // too large: its top-left corner on the screen
-        return std::clamp(debut, bord, bord + place - longueur);
+    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    QRegion dehors(cadre);
+    for (const QScreen* ecran : ecrans)
+        dehors -= ecran->geometry();
+    if (!SurX11() || dehors.isEmpty() || ecrans.isEmpty())
+        return cadre.topLeft();
+    const auto sur = [&cadre](const QScreen* ecran) {
+        const QRect tout = ecran->geometry();
+        return QPoint(
+            std::clamp(cadre.x(), tout.x(), std::max(tout.x(), tout.right() + 1 - cadre.width())),
+            std::clamp(cadre.y(), tout.y(),
+                       std::max(tout.y(), tout.bottom() + 1 - cadre.height())));
     };
-    fenetre.move(dedans(cadre.x(), cadre.width(), tout.x(), tout.width()),
-                 dedans(cadre.y(), cadre.height(), tout.y(), tout.height()));
+    const auto moins = [&](const QScreen* a, const QScreen* b) {
+        return (sur(a) - cadre.topLeft()).manhattanLength() <
+               (sur(b) - cadre.topLeft()).manhattanLength();
+    };
+    return sur(*std::min_element(ecrans.begin(), ecrans.end(), moins));
+}
+
+void SuivreLesEcrans()
+{
+    static const bool suivis = [] {
+        if (!SurX11())
+            return false;
+        // Once Qt has heard the whole change (a monitor gone, its windows
+        // handed to another).
+        const auto ramener = [] {
+            QTimer::singleShot(0, qApp, [] {
+                for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+                    const QWindow* natif = fenetre->windowHandle();
+                    if (!fenetre->isVisible() || !natif ||
+                        (fenetre->windowType() != Qt::Window &&
+                         fenetre->windowType() != Qt::Dialog))
+                        continue;
+                    // The frame as the window manager last told it (the
+                    // widget's copy may be older); the client area moved, as
+                    // Qt sends it unchanged, where it may send a frame's
+                    // place unadjusted (mutter then puts it a title bar higher).
+                    const QRect client = fenetre->geometry();
+                    const QRect cadre = client.marginsAdded(natif->frameMargins());
+                    const QPoint vers = SurLesEcrans(cadre);
+                    if (vers != cadre.topLeft())
+                        fenetre->setGeometry(client.translated(vers - cadre.topLeft()));
+                }
+            });
+        };
+        const auto suivre = [ramener](QScreen* ecran) {
+            QObject::connect(ecran, &QScreen::geometryChanged, qApp, ramener);
+        };
+        for (QScreen* ecran : QGuiApplication::screens())
+            suivre(ecran);
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, suivre);
+        QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, ramener);
+        return true;
+    }();
+    (void)suivis;
 }
 
 namespace {

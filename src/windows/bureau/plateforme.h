@@ -55,12 +55,18 @@ QPoint PositionReelle(const QWidget& fenetre);
 // manager has framed, it does nothing and asks the server nothing.
 void ReprendreSaPlace(QWidget& fenetre, QPoint place);
 
-// Puts a window that is about to be shown again back on the screen, by the
-// least move, if another client moved it off: its frame, title bar included,
-// within the screen (a window larger than the screen has its top-left corner
-// on it). A window that is on the screen stays where the player left it. On
-// X11 only: a Wayland compositor places the windows itself.
-void GarderSurLEcran(QWidget& fenetre);
+// Where a window's frame, title bar included, goes to be seen whole: where it
+// is, if it is wholly on the monitors (across two of them too); else, part of
+// it on none (another client moved it off, a monitor went, the screen
+// shrank), wholly on the monitor the least move takes it to (a frame larger
+// than the monitor with its top-left corner there). On X11 only: a Wayland
+// compositor places the windows itself.
+QPoint SurLesEcrans(const QRect& cadre);
+
+// Watches the monitors, on X11: when one changes its geometry or goes (a
+// laptop undocked, a resolution changed), every window of the application on
+// screen is moved where it is seen whole (SurLesEcrans). Installs itself once.
+void SuivreLesEcrans();
 
 // Keeps a window of fixed size at its size on Wayland. There Qt's own title
 // bar offers a maximise button on every window, whatever the window asks, and

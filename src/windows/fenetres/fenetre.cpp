@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -22,13 +23,29 @@ namespace korvane {
 
 namespace {
 
-// Centres a window's client area on the primary screen, as it is now; a
-// window larger than the screen has its top-left corner, and its title bar,
-// on the screen.
-void Centrer(QWidget& fenetre)
+// Where the game's window that hid last was, while it is there.
+QPointer<const QWidget> derniere;
+QRect dernierePlace;
+
+// The monitor a window is loaded on: that of the window it belongs to (the
+// map, or the information window for the walkthrough); for a window of its
+// own, that of the window the player saw last (the map opens where the
+// introduction was); the primary monitor for the first (the introduction).
+QScreen* EcranDeChargement(const QWidget& fenetre)
 {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QRect tout = ecran->geometry();
+    const QWidget* dessous = fenetre.parentWidget() ? fenetre.parentWidget()->window() : nullptr;
+    const QRect voisine = dessous    ? QRect(PositionReelle(*dessous), dessous->size())
+                          : derniere ? dernierePlace
+                                     : QRect();
+    QScreen* ecran = voisine.isValid() ? QGuiApplication::screenAt(voisine.center()) : nullptr;
+    return ecran ? ecran : QGuiApplication::primaryScreen();
+}
+
+// Centres a window's client area on a monitor, as it is now; a window larger
+// than the monitor has its top-left corner, and its title bar, on it.
+void Centrer(QWidget& fenetre, const QScreen& ecran)
+{
+    const QRect tout = ecran.geometry();
     const QSize client = fenetre.size();
     if (client.width() <= tout.width() && client.height() <= tout.height()) {
         fenetre.setGeometry(QRect(tout.x() + (tout.width() - client.width()) / 2,
@@ -40,7 +57,7 @@ void Centrer(QWidget& fenetre)
     // would be out of reach of the mouse. Its top-left corner goes to the
     // top-left of the screen's free area instead, along the side it does not
     // fit; move() places the frame, title bar included.
-    const QRect libre = ecran->availableGeometry();
+    const QRect libre = ecran.availableGeometry();
     fenetre.move(client.width() <= tout.width() ? tout.x() + (tout.width() - client.width()) / 2
                                                 : libre.x(),
                  client.height() <= tout.height() ? tout.y() + (tout.height() - client.height()) / 2
@@ -66,7 +83,7 @@ template <class Base> void Fenetre<Base>::Charger()
         return;
     chargee_ = true;
     if (centree_)
-        Centrer(*this); // the screen as it is now, not when the window was built
+        Centrer(*this, *EcranDeChargement(*this)); // as it is now, not when the window was built
 }
 
 template <class Base> void Fenetre<Base>::Preparer()
@@ -109,14 +126,16 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
     if (visible) {
         const bool montree = !this->isVisible();
         if (montree && laissee_) {
+            // Seen whole: back on the monitors if part of it is on none.
+            const QRect cadre =
+                QRect(*laissee_, this->size()).marginsAdded(this->windowHandle()->frameMargins());
+            *laissee_ += SurLesEcrans(cadre) - cadre.topLeft();
             // (Once the window manager has let go of it: mutter, taking it up
             // again too soon, would put it a title bar higher.)
             ReprendreSaPlace(*this, *laissee_);
             if (*laissee_ != this->geometry().topLeft())
                 this->setGeometry(QRect(*laissee_, this->size()));
         }
-        if (montree && chargee_)
-            GarderSurLEcran(*this);
         Base::setVisible(true);
         if (montree && this->windowHandle()) {
             enAttente_ = true;
@@ -130,6 +149,8 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
     // Where it comes back: a window manager may report another place once it
     // is hidden (mutter, reparenting it, its frame's).
     laissee_ = PositionReelle(*this);
+    derniere = this;
+    dernierePlace = QRect(*laissee_, this->size());
     const bool attendu = AttendreSaDerniereImage(*this);
     Base::setVisible(false);
     if (attendu)

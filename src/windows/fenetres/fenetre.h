@@ -30,8 +30,10 @@ template <class Base> class Fenetre : public Base {
 public:
     using Base::Base;
 
-    // Loads the window, the first time only: centres it on the screen as it
-    // is now. Its first showing loads it; building it ahead does not.
+    // Loads the window, the first time only: centres it on its monitor as it
+    // is now, the monitor of the window it belongs to (or, for a window of
+    // its own, of the game's window that hid last; the primary at first).
+    // Its first showing loads it; building it ahead does not.
     void Charger();
 
     // Does ahead of time, hidden, what the first showing would do between a
