@@ -20,4 +20,8 @@ namespace korvane {
 // too short to go on end it with a line too (1), never an abort.
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv);
 
+// What --help prints, in the game's language: its options, the languages it
+// plays in among them, and its keys.
+QString AideDuJeu();
+
 } // namespace korvane
