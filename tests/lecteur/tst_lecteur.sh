@@ -12,8 +12,8 @@
 #   - each question's paragraph is spoken once, before its focused answer;
 #   - nothing of the map is spoken between two windows of one scene.
 #
-# In the game's French, or in its English with LANGUE en: then every text
-# waited for is the English the game's catalogues give for it.
+# In the game's French, or in another of its languages with LANGUE CODE: then
+# every text waited for is the one the game's catalogues give for it.
 #
 #   tst_lecteur.sh GAME [LANGUE]
 set -uo pipefail
@@ -27,10 +27,10 @@ dit() {
     printf '%s' "$2"
     return
   fi
-  python3 - "$catalogues" "$1" "$2" <<'FIN'
+  python3 - "$catalogues" "$langue" "$1" "$2" <<'FIN'
 import sys, glob, xml.etree.ElementTree as ET
-dossier, contexte, texte = sys.argv[1:]
-for chemin in sorted(glob.glob(dossier + "/*_en.ts")):
+dossier, langue, contexte, texte = sys.argv[1:]
+for chemin in sorted(glob.glob(dossier + "/*_" + langue + ".ts")):
     for c in ET.parse(chemin).getroot().iter("context"):
         if c.findtext("name") != contexte:
             continue
@@ -38,7 +38,7 @@ for chemin in sorted(glob.glob(dossier + "/*_en.ts")):
             if m.findtext("source") == texte:
                 sys.stdout.write(m.findtext("translation"))
                 sys.exit(0)
-sys.exit("tst_lecteur: no English for " + contexte + ": " + texte)
+sys.exit("tst_lecteur: no translation in " + langue + " for " + contexte + ": " + texte)
 FIN
 }
 # Orca comes with Debian (scripts/setup installs it): only where no package of
