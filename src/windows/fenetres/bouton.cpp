@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/fenetres/bouton.h"
 
+#include "windows/bureau/langue.h"
 #include "windows/bureau/souris.h"
 #include "windows/dessin/apparence.h"
 #include "windows/fenetres/ordre.h"
@@ -48,9 +49,9 @@ void Bouton::setLegende(const QString& legende)
 
 void Bouton::ChercherPolices() const
 {
-    const QString lettres = QString::fromUtf16(LettresDuJeu);
+    const QString lettres = LettresDuJeu(LangueDuJeu());
     QFont police = QApplication::font(this);
-    DessinerLettres(police, devicePixelRatioF());
+    DessinerLettres(LangueDuJeu(), police, devicePixelRatioF());
     for (int etroit : Etroites) {
         police.setStretch(etroit);
         QFontMetricsF(police).horizontalAdvance(lettres);
