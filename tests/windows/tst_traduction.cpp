@@ -148,14 +148,15 @@ private slots:
         for (const QString& ligne : aide.split('\n'))
             QVERIFY2(ligne.size() <= 79, qPrintable(ligne));
         const qsizetype debut = aide.indexOf("\n  -l");
-        const QString option = aide.mid(debut, aide.indexOf("\n  -", debut + 1) - debut);
+        const QString option =
+            aide.mid(debut, aide.indexOf("\n  -", debut + 1) - debut).simplified();
         InstallerLangue(langue);
         const auto ou = [&](const Langue& l) {
             return option.indexOf(QRegularExpression("\\b" + l + " \\("));
         };
         for (const Langue& l : LanguesDuJeu()) {
             QVERIFY2(ou(l) >= 0, qPrintable(l + " missing from " + option));
-            QVERIFY2(option.simplified().contains(l + " (" + NomDeLangue(l) + ")"),
+            QVERIFY2(option.contains(l + " (" + NomDeLangue(l) + ")"),
                      qPrintable(NomDeLangue(l) + " missing from " + option));
             QVERIFY2(ou(langue) <= ou(l), qPrintable(option));
         }

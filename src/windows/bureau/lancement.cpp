@@ -143,11 +143,16 @@ QString AideDeLaLangue(qsizetype colonne)
                                  {autre, NomDeLangue(autre), NomDeLangue(autre, true)}),
                          colonne);
     }
+    // (Each language whole on its line: its spaces unbreakable until the
+    // lines are made.)
     QStringList noms;
     //: A language in the list of the help: its code, then its name.
     for (const Langue& langue : langues)
-        noms << Traduire("Lancement", "en %1 (%2)").arg(langue, NomDeLangue(langue));
-    return EnColonne(Traduire("Lancement", AidePlusieursLangues).arg(Liste(noms)), colonne);
+        noms << Traduire("Lancement", "en %1 (%2)")
+                    .arg(langue, NomDeLangue(langue))
+                    .replace(' ', QChar::Nbsp);
+    return EnColonne(Traduire("Lancement", AidePlusieursLangues).arg(Liste(noms)), colonne)
+        .replace(QChar::Nbsp, ' ');
 }
 
 // Qt's own options, taken out of the command line by QApplication and its
