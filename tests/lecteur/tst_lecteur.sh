@@ -13,7 +13,8 @@
 #   - nothing of the map is spoken between two windows of one scene.
 #
 # In the game's French, or in another of its languages with LANGUE CODE: then
-# every text waited for is the one the game's catalogues give for it.
+# every text waited for is the one the game's catalogues give for it (its
+# French where they have none).
 #
 #   tst_lecteur.sh GAME [LANGUE]
 set -uo pipefail
@@ -36,9 +37,12 @@ for chemin in sorted(glob.glob(dossier + "/*_" + langue + ".ts")):
             continue
         for m in c.iter("message"):
             if m.findtext("source") == texte:
-                sys.stdout.write(m.findtext("translation"))
+                traduction = m.find("translation")
+                # The game shows the French of a text not yet translated.
+                finie = not traduction.get("type") and traduction.text
+                sys.stdout.write(traduction.text if finie else texte)
                 sys.exit(0)
-sys.exit("tst_lecteur: no translation in " + langue + " for " + contexte + ": " + texte)
+sys.exit("tst_lecteur: no " + contexte + " text in the catalogues of " + langue + ": " + texte)
 FIN
 }
 # Orca comes with Debian (scripts/setup installs it): only where no package of
