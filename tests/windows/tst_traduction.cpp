@@ -11,6 +11,7 @@
 #include "langues.h"
 #include "windows/bureau/lancement.h"
 #include "windows/bureau/langue.h"
+#include "windows/dessin/apparence.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,6 +266,31 @@ private slots:
         }
         InstallerLangue(Francais);
         QVERIFY(langue == Francais || siens > 0 || !dessins.exists(langue));
+    }
+
+    // Every letter and sign of the scenes' texts in each language is among
+    // those the question window draws ahead for it.
+    void lettresDeChaqueLangue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        for (const Langue& l : LanguesDuJeu())
+            QTest::addRow("%s", qPrintable(l)) << l;
+    }
+
+    void lettresDeChaqueLangue()
+    {
+        QFETCH(QString, langue);
+        static const Exploration jeu = Explorer();
+        const QString lettres = LettresDuJeu(langue);
+        InstallerLangue(langue);
+        QString manquantes;
+        for (const Question& q : jeu.questions)
+            for (const std::string& texte : {q.titre, q.texte, q.reponse1, q.reponse2})
+                for (const QChar c : Traduire("Scenes", texte))
+                    if (!lettres.contains(c) && !manquantes.contains(c))
+                        manquantes += c;
+        InstallerLangue(Francais);
+        QVERIFY2(manquantes.isEmpty(), qPrintable(langue + ": " + manquantes));
     }
 
     // Every title, paragraph and answer a scene can show, in every state of
