@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The KORVANE developers
 # SPDX-License-Identifier: MIT
 #
-# Every language's catalogues are whole: for each translations/korvane_CODE.ts,
-# lupdate finds no text of the windows it lacks, and none it holds that the
-# windows no longer have; it has its scenes_CODE.ts beside it (and no
-# scenes_CODE.ts is without one); lrelease finds no translation unfinished or
-# missing in either; and it has its own drawing (resources/pictures/CODE/) of
-# each picture with words another language has one of.
+# Every language's catalogues are whole: for each translations/korvane_CODE.ts
+# (CODE in the form the game reads: de, pt_BR), lupdate finds no text of the
+# windows it lacks, and none it holds that the windows no longer have; it has
+# its scenes_CODE.ts beside it (and no scenes_CODE.ts is without one);
+# lrelease finds no translation unfinished or missing in either; and it has
+# its own drawing (resources/pictures/CODE/) of each picture with words
+# another language has one of.
 #
 #   tst_catalogues.sh LUPDATE LRELEASE SOURCES
 set -euo pipefail
@@ -20,7 +21,13 @@ langues=()
 for catalogue in "$sources"/translations/korvane_*.ts; do
   [ -e "$catalogue" ] || continue
   langue=${catalogue##*/korvane_}
-  langues+=("${langue%.ts}")
+  langue=${langue%.ts}
+  # The form the game looks the desktop's languages up in: de, pt_BR, sr_Latn.
+  if ! [[ $langue =~ ^[a-z]{2,3}(_[A-Z][a-z]{3})?(_([A-Z]{2}|[0-9]{3}))?$ ]]; then
+    echo "korvane_$langue.ts: $langue is not a language's code as the game reads it (de, pt_BR, sr_Latn)"
+    echec=1
+  fi
+  langues+=("$langue")
 done
 if [ "${#langues[@]}" = 0 ]; then
   echo "no catalogue in translations/"

@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QRegularExpression>
+#include <QResource>
 #include <QTranslator>
 
 #include <string>
@@ -43,19 +43,23 @@ const char* const NomEnFrancais = QT_TRANSLATE_NOOP("Langue", "nom de cette lang
 const char* const NomEnFrancaisAvecArticle =
     QT_TRANSLATE_NOOP("Langue", "nom de cette langue en français, avec son article");
 
-// The language of the game a name means, among those.
-std::optional<Langue> Nommee(const QString& nom, const QStringList& langues)
+// The codes of catalogues a name may mean, the longest first, in the form of
+// the catalogues' names (the language in small letters, a script
+// capitalised, a region in capitals): "en_Latn_GB", "en_Latn", "en" for
+// "en-Latn-GB" or "EN_latn_gb.UTF-8".
+QStringList Codes(const QString& nom)
 {
-    // "en_GB.UTF-8", "sr@latin": the language, its script and region only.
-    QStringList parties =
-        nom.section('.', 0, 0).section('@', 0, 0).split(QRegularExpression("[-_]"));
-    for (; !parties.isEmpty() && !parties.first().isEmpty(); parties.removeLast()) {
-        const QString code = parties.join('_');
-        for (const Langue& langue : langues)
-            if (langue.compare(code, Qt::CaseInsensitive) == 0)
-                return langue;
+    QStringList parties = nom.section('.', 0, 0).section('@', 0, 0).replace('-', '_').split('_');
+    for (qsizetype i = 0; i < parties.size(); ++i) {
+        QString& partie = parties[i];
+        partie = i == 0 || partie.size() == 4 ? partie.toLower() : partie.toUpper();
+        if (i > 0 && partie.size() == 4)
+            partie[0] = partie[0].toUpper();
     }
-    return std::nullopt;
+    QStringList codes;
+    for (; !parties.isEmpty() && !parties.first().isEmpty(); parties.removeLast())
+        codes << parties.join('_');
+    return codes;
 }
 
 // What a language's catalogue says of it (one of the texts above), empty when
@@ -75,27 +79,30 @@ QString Dit(const Langue& langue, const char* texte)
 QStringList LanguesDuJeu()
 {
     QStringList langues{Francais};
-    for (const QString& fichier :
-         QDir(Catalogues).entryList({"korvane_*.qm"}, QDir::Files, QDir::Name))
-        langues << fichier.section('_', 1).chopped(3); // korvane_CODE.qm
+    for (const QString& fichier : QDir(Catalogues).entryList(QDir::Files, QDir::Name))
+        if (fichier.startsWith("korvane_") && fichier.endsWith(".qm"))
+            langues << fichier.section('_', 1).chopped(3); // korvane_CODE.qm
     return langues;
 }
 
-std::optional<Langue> LangueNommee(const QString& nom) { return Nommee(nom, LanguesDuJeu()); }
+std::optional<Langue> LangueNommee(const QString& nom)
+{
+    // (Each code looked up alone: a French desktop, and the C locale, find
+    // their answer without a list of the catalogues.)
+    for (const QString& code : Codes(nom)) {
+        if (code == Francais)
+            return Francais;
+        if (QResource(Catalogues + "korvane_" + code + ".qm").isValid())
+            return code;
+    }
+    return std::nullopt;
+}
 
 Langue LangueDesLangues(const QStringList& langues)
 {
-    // (The list of catalogues is read only for a language that may be one:
-    // not on a French desktop.)
-    std::optional<QStringList> duJeu;
-    for (const QString& l : langues) {
-        if (Nommee(l, {Francais}))
-            return Francais;
-        if (!duJeu)
-            duJeu = LanguesDuJeu();
-        if (const std::optional<Langue> langue = Nommee(l, *duJeu))
+    for (const QString& l : langues)
+        if (const std::optional<Langue> langue = LangueNommee(l))
             return *langue;
-    }
     return Francais;
 }
 
