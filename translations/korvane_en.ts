@@ -230,7 +230,7 @@
 <context>
     <name>Lancement</name>
     <message>
-        <location filename="../src/windows/bureau/lancement.cpp" line="+186"/>
+        <location filename="../src/windows/bureau/lancement.cpp" line="+191"/>
         <source>: plus de place sur le périphérique</source>
         <translation>: no space left on device</translation>
     </message>
@@ -338,7 +338,7 @@
 </translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-142"/>
         <source>Utilisation: korvane [options]
 
 KORVANE est un jeu d&apos;évasion en pointer-cliquer: retenu dans un bâtiment à
@@ -405,13 +405,13 @@ French otherwise</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>en %1 (%2)</source>
         <extracomment>A language in the list of the help: its code, then its name.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
 </source>
         <translation>korvane: not enough system resources; the game has to stop.
