@@ -66,7 +66,7 @@ QStringList Codes(const QString& nom)
 // it says nothing.
 QString Dit(const Langue& langue, const char* texte)
 {
-    if (langue == langueDuJeu && fenetres)
+    if (traduit && langue == langueDuJeu)
         return fenetres->translate("Langue", texte);
     QTranslator catalogue;
     if (!catalogue.load(Catalogues + "korvane_" + langue + ".qm"))
