@@ -461,6 +461,33 @@ private slots:
         QCOMPARE(aide[0]->shortcut(), QKeySequence("Ctrl+I"));
     }
 
+    // The menus, opened by a click on their title in the menu bar and closed
+    // by Escape, over and over, as a player may: on Wayland each closing
+    // waits for the compositor's answer to the menu's last frame (under
+    // tests/serveurs/rappels_lents, which slows those answers, a menu hidden
+    // under one aborts the game, as Qt 6.4.2 does).
+    void menusOuvertsEtFermes()
+    {
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        QMenuBar* barre = carte.menuBar();
+        for (int fois = 0; fois < 40; ++fois) {
+            auto* menu = Controle<QMenu>(&carte, fois % 4 == 3 ? "MnuAide" : "MnuJeu");
+            const QPoint titre = barre->actionGeometry(menu->menuAction()).center();
+            QTest::mouseClick(carte.windowHandle(), Qt::LeftButton, {},
+                              barre->mapTo(&carte, titre));
+            QVERIFY2(QTest::qWaitForWindowExposed(menu), qPrintable(QString::number(fois)));
+            QTest::qWait(fois % 3 * 10); // read for a moment, or not at all
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(menu->isHidden());
+            QVERIFY(menu->updatesEnabled());
+        }
+        QVERIFY(carte.isVisible());
+        QCOMPARE(ecran.fins, 0);
+    }
+
     // On Wayland (Weston, mutter), where Qt draws the title bars: the map's,
     // a question's with a long title, the information window's and the
     // restart box's.
