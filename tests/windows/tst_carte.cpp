@@ -166,6 +166,19 @@ class TestCarte : public QObject {
         }
     }
 
+    // Moves the map away from the middle of the screen, where its loading
+    // put it, as the player drags it by its title bar: where it then is. On
+    // Wayland, where the compositor places the windows, it stays put.
+    static QPoint Deplacer(Carte& carte)
+    {
+        if (SurWayland())
+            return carte.pos();
+        const QPoint ailleurs = carte.pos() + QPoint(-173, 97);
+        carte.move(ailleurs);
+        [&] { QTRY_COMPARE(carte.pos(), ailleurs); }();
+        return carte.pos();
+    }
+
     // To the map, once what the game does ahead while the player reads it
     // is over: the introduction gives back its pixels, the question window
     // is built and readied, then its fonts are looked up and it is painted
@@ -563,7 +576,7 @@ private slots:
             return;
         MettreAuNiveau2();
         Reponse = 2;
-        const QPoint ou = carte.pos();
+        const QPoint ou = Deplacer(carte);
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             auto* boite = qobject_cast<QMessageBox*>(modale);
@@ -601,6 +614,63 @@ private slots:
             QCOMPARE(carte.Commande(b.commande)->isEnabled(), (b.niveau == 1) == ok);
         QCOMPARE(carte.pos(), ou);
         QVERIFY(!Construite<Intro>());
+    }
+
+    // The map stays where the player moved it when a scene changes its
+    // buttons: up the ladder to level two, down by door 5 to level one, and
+    // a new game from the question that ends a lost one. Only its first
+    // showing centres it.
+    void laCarteResteOuLeJoueurLaMise_data()
+    {
+        QTest::addColumn<int>("niveau");          // the level played from
+        QTest::addColumn<bool>("vitamines");      // whether the ladder can be climbed
+        QTest::addColumn<int>("legende");         // the map button played, by its caption
+        QTest::addColumn<QList<int>>("reponses"); // each window's: 1 left, 2 right, 0 a picture
+        QTest::addColumn<QStringList>("vues");    // the windows' titles
+        QTest::addColumn<int>("niveauApres");
+        QTest::newRow("up the ladder") << 1 << true << 5 << QList<int>{1, 2, 0}
+                                       << QStringList{"Echelle 1", "Pfff...", ""} << 2;
+        QTest::newRow("down by door 5")
+            << 2 << true << 6 << QList<int>{1, 2, 0} << QStringList{"Attention!", "Ouf!", ""} << 1;
+        QTest::newRow("lost on the ladder, a new game")
+            << 1 << false << 5 << QList<int>{1, 2} << QStringList{"Echelle 1", "PERDU!"} << 1;
+    }
+
+    void laCarteResteOuLeJoueurLaMise()
+    {
+        QFETCH(int, niveau);
+        QFETCH(bool, vitamines);
+        QFETCH(int, legende);
+        QFETCH(QList<int>, reponses);
+        QFETCH(QStringList, vues);
+        QFETCH(int, niveauApres);
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        // Past the painting and its key, with the propulsor that takes the
+        // player down by door 5.
+        MettreAuNiveau2();
+        Niveau = std::int16_t(niveau);
+        AfficherNiveau();
+        Vitamines = vitamines ? Vrai : Faux;
+        const QPoint ou = Deplacer(carte);
+        Pilote pilote;
+        for (int reponse : reponses)
+            pilote << [reponse](QWidget* modale) {
+                if (reponse == 0)
+                    Cliquer(modale);
+                else
+                    Cliquer(Controle<Bouton>(modale, QString("Commande%1").arg(reponse)));
+            };
+        Cliquer(carte.Commande(BoutonDeLaLegende(legende).commande));
+        QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues, vues);
+        QCOMPARE(Niveau, std::int16_t(niveauApres));
+        QCOMPARE(carte.Commande(BoutonDeLaLegende(legende).commande)->isEnabled(),
+                 BoutonDeLaLegende(legende).niveau == niveauApres);
+        QCOMPARE(carte.pos(), ou);
+        QVERIFY(carte.isVisible());
     }
 
     // Nothing Qt writes on screen is in English, whatever the desktop's
