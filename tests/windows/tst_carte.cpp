@@ -7,6 +7,7 @@
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
 #include "windows/dessin/dessin.h"
+#include "windows/dessin/twips.h"
 #include "barre.h"
 #include "etat.h"
 #include "focus.h"
@@ -391,19 +392,38 @@ private slots:
     }
 
     // The twelve buttons the engine sets, each with the caption it gives,
-    // over the map's picture, where the player sees it.
+    // at its place on the map's picture, in twips from the picture's top-left
+    // corner: over the door, the ladder or the stairs it leads to, where the
+    // player sees it.
     void boutons_data()
     {
         QTest::addColumn<int>("numero");
         QTest::addColumn<int>("legende");
-        for (const BoutonDeCarte& b : BoutonsDeCarte)
-            QTest::addRow("%d", b.legende) << b.commande << b.legende;
+        QTest::addColumn<QRect>("place"); // in twips
+        const auto ligne = [](int legende, int numero, int gauche, int haut, int largeur,
+                              int hauteur) {
+            QTest::addRow("%d", legende)
+                << numero << legende << QRect(gauche, haut, largeur, hauteur);
+        };
+        ligne(1, 1, 960, 5280, 300, 300);
+        ligne(2, 2, 1920, 5520, 300, 300);
+        ligne(3, 3, 3480, 5520, 300, 300);
+        ligne(4, 4, 4320, 5160, 300, 300);
+        ligne(5, 5, 4800, 4920, 300, 300);
+        ligne(6, 12, 4800, 3360, 300, 300);
+        ligne(7, 11, 3960, 3360, 300, 300);
+        ligne(8, 10, 3480, 3360, 300, 300);
+        ligne(9, 9, 2760, 3240, 300, 300);
+        ligne(10, 8, 2040, 3360, 400, 300);
+        ligne(11, 7, 1320, 3360, 400, 300);
+        ligne(12, 6, 960, 2520, 400, 300);
     }
 
     void boutons()
     {
         QFETCH(int, numero);
         QFETCH(int, legende);
+        QFETCH(QRect, place);
         EcranDeTest ecran;
         Carte& carte = CarteChargee(ecran);
         Bouton* b = carte.Commande(numero);
@@ -411,6 +431,7 @@ private slots:
         QCOMPARE(b->text(), QString::number(legende));
         auto* fond = Controle<Dessin>(&carte, "fond");
         QCOMPARE(b->parentWidget(), static_cast<QWidget*>(fond));
+        QCOMPARE(b->geometry(), Twips(place.x(), place.y(), place.width(), place.height()));
         // On the picture as the window shows it: the laid-out form lets the
         // bottom row ("2", "3") hang two pixels below the window's edge, no more.
         const QRect vue = QRect(QPoint(), fond->rendu().deviceIndependentSize().toSize())
