@@ -63,6 +63,7 @@ wl_proxy* tenu = nullptr;   // the callback the event thread is held on
 bool libereParLePrincipal = false;
 bool laisse = false;  // the held one let go by korvane_laisser_passer
 bool enCours = false; // and not yet dispatched to the end
+int distribuees = 0;  // dispatches of answers under way on the event thread
 wl_display* affichage = nullptr;
 
 // The main thread about to poll: waiting, unless it only looks (a timeout of
@@ -155,14 +156,17 @@ __attribute__((visibility("default"))) int wl_display_dispatch_queue_pending(wl_
 {
     static auto vrai =
         DuClientWayland<int (*)(wl_display*, wl_event_queue*)>("wl_display_dispatch_queue_pending");
-    const int resultat = vrai(d, file);
-    if (!SurLeFilPrincipal()) {
+    if (SurLeFilPrincipal())
+        return vrai(d, file);
+    {
         std::lock_guard<std::mutex> garde(verrou);
-        if (enCours) {
-            enCours = false;
-            signal_.notify_all();
-        }
+        ++distribuees;
     }
+    const int resultat = vrai(d, file);
+    std::lock_guard<std::mutex> garde(verrou);
+    --distribuees;
+    enCours = false;
+    signal_.notify_all();
     return resultat;
 }
 
@@ -226,6 +230,16 @@ __attribute__((visibility("default"))) bool korvane_laisser_passer(int ms)
     signal_.notify_all();
     return signal_.wait_for(garde, std::chrono::milliseconds(ms),
                             [] { return !tenu && !laisse && !enCours; });
+}
+
+// Waits, `ms` at most, until the event thread is out of its dispatch of the
+// compositor's answers: whether it is. Qt 6.4.2 tells the main thread of an
+// answer before it is done with the window it was for, which must not be
+// destroyed before then.
+__attribute__((visibility("default"))) bool korvane_reponses_distribuees(int ms)
+{
+    std::unique_lock<std::mutex> garde(verrou);
+    return signal_.wait_for(garde, std::chrono::milliseconds(ms), [] { return distribuees == 0; });
 }
 
 } // extern "C"

@@ -43,7 +43,10 @@ private slots:
         const auto tenue = reinterpret_cast<Attente>(dlsym(RTLD_DEFAULT, "korvane_reponse_tenue"));
         const auto laisserPasser =
             reinterpret_cast<Attente>(dlsym(RTLD_DEFAULT, "korvane_laisser_passer"));
-        QVERIFY2(tenue && laisserPasser, "run it with tests/serveurs/rappels_tenus preloaded");
+        const auto distribuees =
+            reinterpret_cast<Attente>(dlsym(RTLD_DEFAULT, "korvane_reponses_distribuees"));
+        QVERIFY2(tenue && laisserPasser && distribuees,
+                 "run it with tests/serveurs/rappels_tenus preloaded");
 
         Frm2 fenetre(nullptr); // a question
         for (int fois = 0; fois < 3; ++fois) {
@@ -63,6 +66,9 @@ private slots:
             QVERIFY(fenetre.isHidden());
             QVERIFY(fenetre.updatesEnabled());
         }
+        // The window goes once Qt's event thread is done with the last answer
+        // (the game never destroys its windows, only hides them).
+        QVERIFY(distribuees(5000));
     }
 };
 
