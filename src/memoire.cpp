@@ -25,12 +25,12 @@
 extern "C" {
 
 // The C library's allocator, under the names it exports it by.
-void* __libc_malloc(std::size_t taille);
-void* __libc_calloc(std::size_t nombre, std::size_t taille);
-void* __libc_realloc(void* bloc, std::size_t taille);
-void* __libc_memalign(std::size_t alignement, std::size_t taille);
+void* __libc_malloc(std::size_t taille) noexcept;
+void* __libc_calloc(std::size_t nombre, std::size_t taille) noexcept;
+void* __libc_realloc(void* bloc, std::size_t taille) noexcept;
+void* __libc_memalign(std::size_t alignement, std::size_t taille) noexcept;
 
-void* malloc(std::size_t taille)
+void* malloc(std::size_t taille) noexcept
 {
     void* bloc = __libc_malloc(taille);
     if (!bloc)
@@ -38,7 +38,7 @@ void* malloc(std::size_t taille)
     return bloc;
 }
 
-void* calloc(std::size_t nombre, std::size_t taille)
+void* calloc(std::size_t nombre, std::size_t taille) noexcept
 {
     void* bloc = __libc_calloc(nombre, taille);
     if (!bloc && nombre != 0 && taille != 0)
@@ -46,7 +46,7 @@ void* calloc(std::size_t nombre, std::size_t taille)
     return bloc;
 }
 
-void* realloc(void* bloc, std::size_t taille)
+void* realloc(void* bloc, std::size_t taille) noexcept
 {
     void* nouveau = __libc_realloc(bloc, taille);
     // (A size of 0 frees the block: nothing is asked for.)
@@ -55,7 +55,7 @@ void* realloc(void* bloc, std::size_t taille)
     return nouveau;
 }
 
-void* memalign(std::size_t alignement, std::size_t taille)
+void* memalign(std::size_t alignement, std::size_t taille) noexcept
 {
     void* bloc = __libc_memalign(alignement, taille);
     if (!bloc && errno == ENOMEM)
@@ -63,12 +63,12 @@ void* memalign(std::size_t alignement, std::size_t taille)
     return bloc;
 }
 
-void* aligned_alloc(std::size_t alignement, std::size_t taille)
+void* aligned_alloc(std::size_t alignement, std::size_t taille) noexcept
 {
     return memalign(alignement, taille);
 }
 
-int posix_memalign(void** bloc, std::size_t alignement, std::size_t taille)
+int posix_memalign(void** bloc, std::size_t alignement, std::size_t taille) noexcept
 {
     // An alignment that is not a power of two times a pointer's size is the
     // caller's error, not a shortage.
