@@ -7,6 +7,7 @@
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
 #include "windows/dessin/dessin.h"
+#include "windows/dessin/twips.h"
 #include "barre.h"
 #include "etat.h"
 #include "focus.h"
@@ -164,6 +165,19 @@ class TestCarte : public QObject {
             QVERIFY2(!w->testAttribute(Qt::WA_NativeWindow),
                      qPrintable(nom + " asks for a native window"));
         }
+    }
+
+    // Moves the map away from the middle of the screen, where its loading
+    // put it, as the player drags it by its title bar: where it then is. On
+    // Wayland, where the compositor places the windows, it stays put.
+    static QPoint Deplacer(Carte& carte)
+    {
+        if (SurWayland())
+            return carte.pos();
+        const QPoint ailleurs = carte.pos() + QPoint(-173, 97);
+        carte.move(ailleurs);
+        [&] { QTRY_COMPARE(carte.pos(), ailleurs); }();
+        return carte.pos();
     }
 
     // To the map, once what the game does ahead while the player reads it
@@ -378,19 +392,38 @@ private slots:
     }
 
     // The twelve buttons the engine sets, each with the caption it gives,
-    // over the map's picture, where the player sees it.
+    // at its place on the map's picture, in twips from the picture's top-left
+    // corner: over the door, the ladder or the stairs it leads to, where the
+    // player sees it.
     void boutons_data()
     {
         QTest::addColumn<int>("numero");
         QTest::addColumn<int>("legende");
-        for (const BoutonDeCarte& b : BoutonsDeCarte)
-            QTest::addRow("%d", b.legende) << b.commande << b.legende;
+        QTest::addColumn<QRect>("place"); // in twips
+        const auto ligne = [](int legende, int numero, int gauche, int haut, int largeur,
+                              int hauteur) {
+            QTest::addRow("%d", legende)
+                << numero << legende << QRect(gauche, haut, largeur, hauteur);
+        };
+        ligne(1, 1, 960, 5280, 300, 300);
+        ligne(2, 2, 1920, 5520, 300, 300);
+        ligne(3, 3, 3480, 5520, 300, 300);
+        ligne(4, 4, 4320, 5160, 300, 300);
+        ligne(5, 5, 4800, 4920, 300, 300);
+        ligne(6, 12, 4800, 3360, 300, 300);
+        ligne(7, 11, 3960, 3360, 300, 300);
+        ligne(8, 10, 3480, 3360, 300, 300);
+        ligne(9, 9, 2760, 3240, 300, 300);
+        ligne(10, 8, 2040, 3360, 400, 300);
+        ligne(11, 7, 1320, 3360, 400, 300);
+        ligne(12, 6, 960, 2520, 400, 300);
     }
 
     void boutons()
     {
         QFETCH(int, numero);
         QFETCH(int, legende);
+        QFETCH(QRect, place);
         EcranDeTest ecran;
         Carte& carte = CarteChargee(ecran);
         Bouton* b = carte.Commande(numero);
@@ -398,6 +431,7 @@ private slots:
         QCOMPARE(b->text(), QString::number(legende));
         auto* fond = Controle<Dessin>(&carte, "fond");
         QCOMPARE(b->parentWidget(), static_cast<QWidget*>(fond));
+        QCOMPARE(b->geometry(), Twips(place.x(), place.y(), place.width(), place.height()));
         // On the picture as the window shows it: the laid-out form lets the
         // bottom row ("2", "3") hang two pixels below the window's edge, no more.
         const QRect vue = QRect(QPoint(), fond->rendu().deviceIndependentSize().toSize())
@@ -459,6 +493,33 @@ private slots:
         QCOMPARE(aide.size(), 1);
         QCOMPARE(aide[0]->text(), QString("&Informations"));
         QCOMPARE(aide[0]->shortcut(), QKeySequence("Ctrl+I"));
+    }
+
+    // The menus, opened by a click on their title in the menu bar and closed
+    // by Escape, over and over, as a player may: on Wayland each closing
+    // waits for the compositor's answer to the menu's last frame (under
+    // tests/serveurs/rappels_lents, which slows those answers, a menu hidden
+    // under one aborts the game, as Qt 6.4.2 does).
+    void menusOuvertsEtFermes()
+    {
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        QMenuBar* barre = carte.menuBar();
+        for (int fois = 0; fois < 40; ++fois) {
+            auto* menu = Controle<QMenu>(&carte, fois % 4 == 3 ? "MnuAide" : "MnuJeu");
+            const QPoint titre = barre->actionGeometry(menu->menuAction()).center();
+            QTest::mouseClick(carte.windowHandle(), Qt::LeftButton, {},
+                              barre->mapTo(&carte, titre));
+            QVERIFY2(QTest::qWaitForWindowExposed(menu), qPrintable(QString::number(fois)));
+            QTest::qWait(fois % 3 * 10); // read for a moment, or not at all
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(menu->isHidden());
+            QVERIFY(menu->updatesEnabled());
+        }
+        QVERIFY(carte.isVisible());
+        QCOMPARE(ecran.fins, 0);
     }
 
     // On Wayland (Weston, mutter), where Qt draws the title bars: the map's,
@@ -536,7 +597,7 @@ private slots:
             return;
         MettreAuNiveau2();
         Reponse = 2;
-        const QPoint ou = carte.pos();
+        const QPoint ou = Deplacer(carte);
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             auto* boite = qobject_cast<QMessageBox*>(modale);
@@ -574,6 +635,63 @@ private slots:
             QCOMPARE(carte.Commande(b.commande)->isEnabled(), (b.niveau == 1) == ok);
         QCOMPARE(carte.pos(), ou);
         QVERIFY(!Construite<Intro>());
+    }
+
+    // The map stays where the player moved it when a scene changes its
+    // buttons: up the ladder to level two, down by door 5 to level one, and
+    // a new game from the question that ends a lost one. Only its first
+    // showing centres it.
+    void laCarteResteOuLeJoueurLaMise_data()
+    {
+        QTest::addColumn<int>("niveau");          // the level played from
+        QTest::addColumn<bool>("vitamines");      // whether the ladder can be climbed
+        QTest::addColumn<int>("legende");         // the map button played, by its caption
+        QTest::addColumn<QList<int>>("reponses"); // each window's: 1 left, 2 right, 0 a picture
+        QTest::addColumn<QStringList>("vues");    // the windows' titles
+        QTest::addColumn<int>("niveauApres");
+        QTest::newRow("up the ladder") << 1 << true << 5 << QList<int>{1, 2, 0}
+                                       << QStringList{"Echelle 1", "Pfff...", ""} << 2;
+        QTest::newRow("down by door 5")
+            << 2 << true << 6 << QList<int>{1, 2, 0} << QStringList{"Attention!", "Ouf!", ""} << 1;
+        QTest::newRow("lost on the ladder, a new game")
+            << 1 << false << 5 << QList<int>{1, 2} << QStringList{"Echelle 1", "PERDU!"} << 1;
+    }
+
+    void laCarteResteOuLeJoueurLaMise()
+    {
+        QFETCH(int, niveau);
+        QFETCH(bool, vitamines);
+        QFETCH(int, legende);
+        QFETCH(QList<int>, reponses);
+        QFETCH(QStringList, vues);
+        QFETCH(int, niveauApres);
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        // Past the painting and its key, with the propulsor that takes the
+        // player down by door 5.
+        MettreAuNiveau2();
+        Niveau = std::int16_t(niveau);
+        AfficherNiveau();
+        Vitamines = vitamines ? Vrai : Faux;
+        const QPoint ou = Deplacer(carte);
+        Pilote pilote;
+        for (int reponse : reponses)
+            pilote << [reponse](QWidget* modale) {
+                if (reponse == 0)
+                    Cliquer(modale);
+                else
+                    Cliquer(Controle<Bouton>(modale, QString("Commande%1").arg(reponse)));
+            };
+        Cliquer(carte.Commande(BoutonDeLaLegende(legende).commande));
+        QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues, vues);
+        QCOMPARE(Niveau, std::int16_t(niveauApres));
+        QCOMPARE(carte.Commande(BoutonDeLaLegende(legende).commande)->isEnabled(),
+                 BoutonDeLaLegende(legende).niveau == niveauApres);
+        QCOMPARE(carte.pos(), ou);
+        QVERIFY(carte.isVisible());
     }
 
     // Nothing Qt writes on screen is in English, whatever the desktop's

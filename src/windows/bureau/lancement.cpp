@@ -10,10 +10,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -22,6 +24,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -177,11 +181,15 @@ const char* const SansRessources = QT_TRANSLATE_NOOP(
     "Lancement", "korvane: ressources du système insuffisantes; le jeu s'arrête.\n");
 std::string sansMemoire = SansMemoire;
 std::string sansRessources = SansRessources;
+// The memory line as FinSansMemoire writes it, from any thread and from the
+// allocator itself: the French one from the program's first instruction on.
+std::atomic<const char*> ligneSansMemoire{SansMemoire};
 
 void PreparerLesDernieresLignes()
 {
     sansMemoire = Traduire("Lancement", SansMemoire).toStdString();
     sansRessources = Traduire("Lancement", SansRessources).toStdString();
+    ligneSansMemoire = sansMemoire.c_str();
 }
 
 // Why standard output could not be written.
@@ -397,8 +405,7 @@ QByteArray visuelQt;
         if (std::exception_ptr erreur = std::current_exception())
             std::rethrow_exception(erreur);
     } catch (const std::bad_alloc&) {
-        std::fputs(sansMemoire.c_str(), stderr);
-        std::_Exit(1);
+        FinSansMemoire();
     } catch (const std::system_error& erreur) {
         if (erreur.code() == std::errc::resource_unavailable_try_again) {
             std::fputs(sansRessources.c_str(), stderr);
@@ -453,6 +460,22 @@ QString AideDuJeu()
     if (ou < 0)
         return aide;
     return Remplir(aide, {AideDeLaLangue(ou - (aide.lastIndexOf('\n', ou) + 1))});
+}
+
+void FinSansMemoire()
+{
+    // Nothing that allocates: neither stdio's buffers nor a text made now.
+    const char* ligne = ligneSansMemoire;
+    for (std::size_t reste = std::strlen(ligne); reste > 0;) {
+        const ssize_t ecrits = ::write(STDERR_FILENO, ligne, reste);
+        if (ecrits <= 0 && errno != EINTR)
+            break;
+        if (ecrits > 0) {
+            ligne += ecrits;
+            reste -= std::size_t(ecrits);
+        }
+    }
+    std::_Exit(1);
 }
 
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
