@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -160,6 +161,14 @@ template <class Base> void Fenetre<Base>::Bande(const QRect& rectangle)
     palette.setColor(QPalette::Window, BleuBande);
     bande->setPalette(palette);
     bande->lower();
+}
+
+template <class Base> void Fenetre<Base>::TexteLu(const QString& texte)
+{
+    auto* lu = new QLabel(this);
+    lu->setObjectName("TexteLu");
+    lu->setGeometry(QRect());
+    lu->setAccessibleName(texte);
 }
 
 template <class Base> bool Fenetre<Base>::event(QEvent* event)

@@ -36,8 +36,8 @@ FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
         new Dessin(fichier, Dessin::Taille::Naturelle, QRect(QPoint(0, 0), client), zone_);
     dessin->setObjectName("dessin");
     // Each kind of picture window gives itself a name; what its picture
-    // shows is read out as the window's description when it opens.
-    setAccessibleDescription(description);
+    // shows is read out after it when the window opens.
+    TexteLu(description);
     dessin->setAccessibleName(Traduire("FenetreImage", "Dessin"));
     dessin->setAccessibleDescription(description);
     setFocusPolicy(Qt::StrongFocus);
