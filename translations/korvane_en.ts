@@ -176,7 +176,7 @@
 <context>
     <name>Frm2</name>
     <message>
-        <location filename="../src/windows/fenetres/frm2.cpp" line="+30"/>
+        <location filename="../src/windows/fenetres/frm2.cpp" line="+29"/>
         <source>Tableau</source>
         <translation>Painting</translation>
     </message>
@@ -202,7 +202,7 @@
 <context>
     <name>Intro</name>
     <message>
-        <location filename="../src/windows/fenetres/intro.cpp" line="+22"/>
+        <location filename="../src/windows/fenetres/intro.cpp" line="+21"/>
         <source>Introduction du jeu. Appuyez sur «C&apos;est parti!» pour commencer.</source>
         <translation>The game&apos;s introduction. Press “Let&apos;s go!” to start.</translation>
     </message>

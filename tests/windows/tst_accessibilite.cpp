@@ -93,7 +93,8 @@ void ToutEstNomme(QWidget* fenetre)
 }
 
 // What a screen reader reads as a window opens, before its focused control:
-// the window's description, then the text of its labels.
+// the window's description (Orca 43; Orca 48 not always), then the text of
+// its labels.
 QStringList Lu(QWidget* fenetre)
 {
     QAccessibleInterface* racine = Interface(fenetre);
@@ -321,6 +322,10 @@ private slots:
         QCOMPARE(i->text(QAccessible::Name), nom);
         // Read once: a window's description does not repeat its labels.
         QVERIFY2(FoisLu(fenetre, description) == 1, qPrintable(Lu(fenetre).join(" | ")));
+        // And it has none: its text is a label's, as Orca 43 and 48 both read
+        // it (48 reads a dialog's description twice, or not at all in the
+        // first window it meets).
+        QCOMPARE(i->text(QAccessible::Description), QString());
         ToutEstNomme(fenetre);
         QCOMPARE(Boutons(fenetre), boutons);
         int graphiques = 0;
