@@ -19,7 +19,9 @@
 #include "question.h"
 
 #include <QBackingStore>
+#include <QFile>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -126,29 +128,21 @@ class TestCarte : public QObject {
         QCOMPARE(fenetre->windowTitle(), titre);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre));
         const QChar points(0x2026); // …
-        const auto decrire = [&] {
-            const QString barre = fenetre->windowHandle()->title();
-            const TitreDansLaBarre t =
-                TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width());
-            return QString("%1: the bar of %2 pixels shows «%3», which ends at x = %4 and is "
-                           "cut at %5 («%6»)")
-                .arg(fenetre->objectName())
-                .arg(fenetre->frameGeometry().width())
-                .arg(barre)
-                .arg(t.fin)
-                .arg(t.place)
-                .arg(t.lu);
-        };
+        QString pourquoi;
         const auto juste = [&] {
             const QString barre = fenetre->windowHandle()->title();
             const bool entier = barre == titre;
             const bool raccourci = barre.size() > 1 && barre.endsWith(points) &&
                                    titre.startsWith(barre.chopped(1)) &&
                                    barre.size() <= titre.size();
-            return (entier || raccourci) &&
-                   TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width()).tient();
+            pourquoi = QString("%1: the bar shows «%2»").arg(fenetre->objectName(), barre);
+            QString ou;
+            const bool montre = LaBarreLeMontre(barre, fenetre->width(), &ou);
+            if (!montre)
+                pourquoi += ": " + ou;
+            return (entier || raccourci) && montre;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(juste(), qPrintable(decrire()), 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(juste(), qPrintable(pourquoi), 3000);
         QCOMPARE(fenetre->windowTitle(), titre);
     }
 
@@ -188,6 +182,22 @@ class TestCarte : public QObject {
                 ViderLaFile();
         }();
         return carte;
+    }
+
+    // The decoration Qt's Wayland client takes for its title bars, as it
+    // chooses it: the one QT_WAYLAND_DECORATION names, if installed; else, on
+    // a GNOME desktop, adwaita, if installed (from Qt 6.8); else bradient.
+    static QString LaBarreQueQtPrend()
+    {
+        const QString greffon =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/wayland-decoration-client/lib%1.so";
+        const QString demandee = qEnvironmentVariable("QT_WAYLAND_DECORATION");
+        if (!demandee.isEmpty() && QFile::exists(greffon.arg(demandee)))
+            return demandee;
+        if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains("GNOME") &&
+            QFile::exists(greffon.arg("adwaita")))
+            return "adwaita";
+        return "bradient";
     }
 
 private slots:
@@ -489,6 +499,8 @@ private slots:
         Carte& carte = CarteALEcran(ecran);
         if (QTest::currentTestFailed())
             return;
+        // The game knows the bar Qt took, from its frame.
+        QCOMPARE(LaBarreDeTitre(), LaBarreQueQtPrend());
         Pilote pilote;
         if (fenetre == "Carte") {
             VerifierLaBarre(&carte, "KORVANE - © 2026 l'équipe KORVANE");
