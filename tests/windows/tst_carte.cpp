@@ -144,11 +144,18 @@ class TestCarte : public QObject {
     // What Qt's own title bar shows of a window's title on Wayland: the title
     // itself where it fits, else as much of it as fits, ended with "…", so
     // that the bar shows no title cut short without a sign; the window's
-    // title itself, which a screen reader reads, stays whole.
+    // title itself, which a screen reader reads, stays whole. Where Qt draws
+    // no title bar (X11, KWin, offscreen), the window system is given the
+    // whole title.
     static void VerifierLaBarre(QWidget* fenetre, const QString& titre)
     {
         QCOMPARE(fenetre->windowTitle(), titre);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        if (!BarresDeQt(*fenetre)) {
+            QCOMPARE(LaBarreDeTitre(), QString());
+            QCOMPARE(fenetre->windowHandle()->title(), titre);
+            return;
+        }
         const QChar points(0x2026); // …
         QString pourquoi;
         const auto juste = [&] {
@@ -204,6 +211,13 @@ class TestCarte : public QObject {
                 ViderLaFile();
         }();
         return carte;
+    }
+
+    // Whether Qt draws the window's title bar: on Wayland, where the
+    // compositor draws none, its frame.
+    static bool BarresDeQt(const QWidget& fenetre)
+    {
+        return SurWayland() && !fenetre.windowHandle()->frameMargins().isNull();
     }
 
     // The decoration Qt's Wayland client takes for its title bars, as it
@@ -568,9 +582,9 @@ private slots:
         QCOMPARE(aide[0]->shortcut(), QKeySequence("Ctrl+I"));
     }
 
-    // On Wayland (Weston, mutter), where Qt draws the title bars: the map's,
-    // a question's with a long title, the information window's and the
-    // restart box's.
+    // On Wayland (Weston, mutter), where Qt draws the title bars, and where
+    // it draws none (offscreen here): the map's, a question's with a long
+    // title, the information window's and the restart box's.
     void titresDesBarres_data()
     {
         QTest::addColumn<QString>("fenetre");
@@ -590,14 +604,13 @@ private slots:
     {
         QFETCH(QString, fenetre);
         QFETCH(QString, question);
-        if (!SurWayland())
-            QSKIP("Qt draws the title bars on Wayland only");
         EcranDeTest ecran;
         Carte& carte = CarteALEcran(ecran);
         if (QTest::currentTestFailed())
             return;
         // The game knows the bar Qt took, from its frame.
-        QCOMPARE(LaBarreDeTitre(), LaBarreQueQtPrend());
+        if (BarresDeQt(carte))
+            QCOMPARE(LaBarreDeTitre(), LaBarreQueQtPrend());
         Pilote pilote;
         if (fenetre == "Carte") {
             VerifierLaBarre(&carte, "KORVANE - © 2026 l'équipe KORVANE");
