@@ -6,6 +6,7 @@
 
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
+#include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
 #include "windows/dessin/twips.h"
 #include "barre.h"
@@ -20,12 +21,19 @@
 #include "question.h"
 
 #include <QBackingStore>
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDir>
+#include <QFile>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -34,6 +42,22 @@
 
 using namespace korvane;
 using namespace korvane::test;
+
+// GNOME's settings portal, as much of it as Qt's adwaita title bar reads
+// (and the game after it): the title bar's buttons, KORVANE_TEST_GNOME
+// ("appmenu:minimize,maximize,close"), and its bold font.
+using ReglagesDuPortail = QMap<QString, QVariantMap>;
+class PortailDeGnome : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public slots:
+    ReglagesDuPortail ReadAll(const QStringList&)
+    {
+        return {{"org.gnome.desktop.wm.preferences",
+                 {{"button-layout", qEnvironmentVariable("KORVANE_TEST_GNOME")},
+                  {"titlebar-font", QString("Cantarell Bold 11")}}}};
+    }
+};
 
 class TestCarte : public QObject {
     Q_OBJECT
@@ -121,35 +145,34 @@ class TestCarte : public QObject {
     // What Qt's own title bar shows of a window's title on Wayland: the title
     // itself where it fits, else as much of it as fits, ended with "…", so
     // that the bar shows no title cut short without a sign; the window's
-    // title itself, which a screen reader reads, stays whole.
+    // title itself, which a screen reader reads, stays whole. Where Qt draws
+    // no title bar (X11, KWin, offscreen), the window system is given the
+    // whole title.
     static void VerifierLaBarre(QWidget* fenetre, const QString& titre)
     {
         QCOMPARE(fenetre->windowTitle(), titre);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        if (!BarresDeQt(*fenetre)) {
+            QCOMPARE(LaBarreDeTitre(), QString());
+            QCOMPARE(fenetre->windowHandle()->title(), titre);
+            return;
+        }
         const QChar points(0x2026); // …
-        const auto decrire = [&] {
-            const QString barre = fenetre->windowHandle()->title();
-            const TitreDansLaBarre t =
-                TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width());
-            return QString("%1: the bar of %2 pixels shows «%3», which ends at x = %4 and is "
-                           "cut at %5 («%6»)")
-                .arg(fenetre->objectName())
-                .arg(fenetre->frameGeometry().width())
-                .arg(barre)
-                .arg(t.fin)
-                .arg(t.place)
-                .arg(t.lu);
-        };
+        QString pourquoi;
         const auto juste = [&] {
             const QString barre = fenetre->windowHandle()->title();
             const bool entier = barre == titre;
             const bool raccourci = barre.size() > 1 && barre.endsWith(points) &&
                                    titre.startsWith(barre.chopped(1)) &&
                                    barre.size() <= titre.size();
-            return (entier || raccourci) &&
-                   TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width()).tient();
+            pourquoi = QString("%1: the bar shows «%2»").arg(fenetre->objectName(), barre);
+            QString ou;
+            const bool montre = LaBarreLeMontre(barre, fenetre->width(), &ou);
+            if (!montre)
+                pourquoi += ": " + ou;
+            return (entier || raccourci) && montre;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(juste(), qPrintable(decrire()), 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(juste(), qPrintable(pourquoi), 3000);
         QCOMPARE(fenetre->windowTitle(), titre);
     }
 
@@ -204,7 +227,105 @@ class TestCarte : public QObject {
         return carte;
     }
 
+    // Whether Qt draws the window's title bar: on Wayland, where the
+    // compositor draws none, its frame.
+    static bool BarresDeQt(const QWidget& fenetre)
+    {
+        return SurWayland() && !fenetre.windowHandle()->frameMargins().isNull();
+    }
+
+    // The decoration Qt's Wayland client takes for its title bars, as it
+    // chooses it: the one QT_WAYLAND_DECORATION names, if installed; else, on
+    // a GNOME desktop, adwaita, if installed (from Qt 6.8); else bradient.
+    static QString LaBarreQueQtPrend()
+    {
+        const QString greffon =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/wayland-decoration-client/lib%1.so";
+        const QString demandee = qEnvironmentVariable("QT_WAYLAND_DECORATION");
+        if (!demandee.isEmpty() && QFile::exists(greffon.arg(demandee)))
+            return demandee;
+        if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains("GNOME") &&
+            QFile::exists(greffon.arg("adwaita")))
+            return "adwaita";
+        return "bradient";
+    }
+
+    // The compositor's own picture of its output (tests/serveurs/lancer --capture).
+    static QImage ImageDuCompositeur()
+    {
+        QTemporaryDir dossier;
+        QProcess capture;
+        capture.setWorkingDirectory(dossier.path());
+        capture.start(qEnvironmentVariable("KORVANE_CAPTURE"), QStringList());
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(capture.state(), QProcess::NotRunning, 10000); }();
+        const QStringList images = QDir(dossier.path()).entryList({"*.png"});
+        return images.isEmpty() ? QImage() : QImage(dossier.filePath(images.front()));
+    }
+
+    // Where the title on a question's title bar has ink in the compositor's
+    // picture, between x = de and a (from the left edge of its surface, in
+    // the window's pixels): the first and last columns, or nothing.
+    static std::optional<std::pair<qreal, qreal>>
+    EncreDuTitre(const QImage& image, const QWidget& question, qreal de, qreal a, QString& pourquoi)
+    {
+        const qreal echelle = question.devicePixelRatioF();
+        const int largeur = qRound(question.width() * echelle);
+        // The client's top-left corner: the first row of the question's light
+        // cyan as wide as the window.
+        QPoint client(-1, -1);
+        for (int y = 0; y < image.height() && client.y() < 0; ++y)
+            for (int x = 0, n = 0; x < image.width(); ++x) {
+                n = image.pixelColor(x, y) == CyanClair ? n + 1 : 0;
+                if (n >= largeur - 1) {
+                    client = {x + 1 - n, y};
+                    break;
+                }
+            }
+        if (client.y() < 0) {
+            pourquoi = "the question is not seen whole on the screen";
+            return std::nullopt;
+        }
+        const qreal bord = question.windowHandle()->frameMargins().left();
+        const QColor fond = image.pixelColor(client + QPoint(int(echelle), -3 * int(echelle)));
+        // (Ink: the title's colour, grey when the window is not active, not
+        // the bar's border, a lighter grey.)
+        const auto encre = [&](int x) {
+            for (int y = client.y() - int(24 * echelle); y < client.y() - int(8 * echelle); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - fond.red()) + std::abs(c.green() - fond.green()) +
+                        std::abs(c.blue() - fond.blue()) >
+                    120)
+                    return true;
+            }
+            return false;
+        };
+        // (Over the client's width: a bar's shadow shows what is behind it.)
+        std::optional<std::pair<qreal, qreal>> trouvee;
+        for (int x = client.x() + int(std::max(de - bord, qreal(0)) * echelle);
+             x < client.x() + std::min(a - bord, qreal(question.width())) * echelle; ++x)
+            if (encre(x)) {
+                const qreal ici = (x - client.x()) / echelle + bord;
+                trouvee = {trouvee ? trouvee->first : ici, ici + 1 / echelle};
+            }
+        if (!trouvee)
+            pourquoi = "no ink on the title bar";
+        return trouvee;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("KORVANE_TEST_GNOME"))
+            return;
+        qDBusRegisterMetaType<ReglagesDuPortail>();
+        static PortailDeGnome portail;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY2(bus.registerService("org.freedesktop.portal.Desktop") &&
+                     bus.registerObject("/org/freedesktop/portal/desktop", &portail,
+                                        QDBusConnection::ExportAllSlots),
+                 "no session bus for GNOME's settings portal (tests/serveurs/lancer --bus)");
+    }
+
     void init() { RemettreAZero(); }
 
     // The introduction comes alone; the map only after its button, on level one.
@@ -522,9 +643,9 @@ private slots:
         QCOMPARE(ecran.fins, 0);
     }
 
-    // On Wayland (Weston, mutter), where Qt draws the title bars: the map's,
-    // a question's with a long title, the information window's and the
-    // restart box's.
+    // On Wayland (Weston, mutter), where Qt draws the title bars, and where
+    // it draws none (offscreen here): the map's, a question's with a long
+    // title, the information window's and the restart box's.
     void titresDesBarres_data()
     {
         QTest::addColumn<QString>("fenetre");
@@ -544,12 +665,13 @@ private slots:
     {
         QFETCH(QString, fenetre);
         QFETCH(QString, question);
-        if (!SurWayland())
-            QSKIP("Qt draws the title bars on Wayland only");
         EcranDeTest ecran;
         Carte& carte = CarteALEcran(ecran);
         if (QTest::currentTestFailed())
             return;
+        // The game knows the bar Qt took, from its frame.
+        if (BarresDeQt(carte))
+            QCOMPARE(LaBarreDeTitre(), LaBarreQueQtPrend());
         Pilote pilote;
         if (fenetre == "Carte") {
             VerifierLaBarre(&carte, "KORVANE - © 2026 l'équipe KORVANE");
@@ -575,6 +697,86 @@ private slots:
             };
             Controle<QAction>(&carte, "recommencer")->trigger();
         }
+        QTRY_VERIFY(pilote.fini());
+    }
+
+    // What the compositor shows of a question's title on Qt's title bar, in
+    // its own picture of the screen, at its scale: the title drawn where the
+    // game works it out, so that a title too long for the bar ends with its
+    // "…" there and is not cut where the buttons begin.
+    void titresALEcran_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("a short title, whole") << QString("Pièce 2");
+        QTest::newRow("the game's longest title") << QString("Pièce 2: Dans l'antre du sphinx");
+        QTest::newRow("a title longer than its bar, shortened")
+            << QString("Pièce 2: Dans l'antre du sphinx, La vieille sorcière, La grotte du dragon");
+    }
+
+    void titresALEcran()
+    {
+        QFETCH(QString, titre);
+        if (!SurWayland() || qEnvironmentVariableIsEmpty("KORVANE_CAPTURE"))
+            QSKIP("needs a compositor that gives its picture (tests/serveurs/lancer --capture)");
+        EcranDeTest ecran;
+        CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(LaBarreDeTitre(), LaBarreQueQtPrend());
+        Pilote pilote;
+        pilote << [&](QWidget* question) {
+            [&] {
+                VerifierLaBarre(question, titre);
+                if (QTest::currentTestFailed())
+                    return;
+                const QString barre = question->windowHandle()->title();
+                const QString rangee = QTest::currentDataTag();
+                if (rangee.endsWith("whole"))
+                    QCOMPARE(barre, titre);
+                if (rangee.endsWith("shortened"))
+                    QVERIFY(barre != titre);
+                const auto ecrit = OuQtEcritLeTitre(barre, question->width());
+                QVERIFY(ecrit);
+                // (Qt draws the bar with the window's next frame, and the
+                // compositor the window in its own time.)
+                QImage image;
+                QString pourquoi;
+                std::optional<std::pair<qreal, qreal>> encre;
+                for (int essai = 0; essai < 10 && !encre; ++essai) {
+                    QTest::qWait(300);
+                    image = ImageDuCompositeur();
+                    QVERIFY2(!image.isNull(), "the compositor gave no picture");
+                    encre = EncreDuTitre(image, *question, ecrit->gauche - 2, ecrit->droite + 3,
+                                         pourquoi);
+                }
+                const QString garde = QDir::temp().filePath("korvane-barre.png");
+                if (!encre)
+                    image.save(garde);
+                QVERIFY2(encre, qPrintable(pourquoi + " (the picture: " + garde + ")"));
+                const QString lu =
+                    QString("on the %1 bar over %2 pixels, «%3» has ink from x = %4 to %5, "
+                            "where the game draws %6 pixels of it between %7 and %8")
+                        .arg(LaBarreDeTitre())
+                        .arg(question->width())
+                        .arg(barre)
+                        .arg(encre->first)
+                        .arg(encre->second)
+                        .arg(ecrit->longueur)
+                        .arg(ecrit->debut)
+                        .arg(ecrit->fin);
+                // (The first and last glyphs' ink falls a pixel or three
+                // inside their advances; a title cut short loses more.)
+                const bool juste = encre->first >= ecrit->debut - 1 &&
+                                   encre->second <= ecrit->fin + 1 &&
+                                   encre->second - encre->first >= ecrit->longueur - 6;
+                if (!juste)
+                    image.save(garde);
+                QVERIFY2(juste, qPrintable(lu + " (the picture: " + garde + ")"));
+                qInfo().noquote() << lu;
+            }();
+            Cliquer(Controle<Bouton>(question, "Commande2"));
+        };
+        PoserQuestion(titre.toStdString(), "Une porte.", "Vous entrez", "Vous continuez");
         QTRY_VERIFY(pilote.fini());
     }
 
