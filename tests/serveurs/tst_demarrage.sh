@@ -168,6 +168,15 @@ if [ "$privilege" = 0 ]; then
   chown "$utilisateur:$utilisateur" "$dossier/home" "$dossier/run"
   variables=(XDG_RUNTIME_DIR="$dossier/run" "${variables[@]}")
   limiter=(setpriv --reuid="$utilisateur" --regid="$utilisateur" --clear-groups)
+  # A build in a folder closed to others (root's home, a home of mode 700,
+  # where scripts/release clones too) cannot be run by that user: a copy of
+  # the program in the test's own folder, which it can reach, is run instead.
+  if ! "${limiter[@]}" test -x "$korvane"; then
+    mkdir -m 755 "$dossier/jeu"
+    cp "$korvane" "$dossier/jeu/korvane"
+    echo "the game's folder is closed to user $utilisateur: a copy of it is run"
+    korvane=$dossier/jeu/korvane
+  fi
 fi
 # shellcheck disable=SC2016 # ($@ is the inner shell's)
 [ -z "$limite" ] || limiter+=(bash -c "ulimit $limite && exec \"\$@\"" limiter)

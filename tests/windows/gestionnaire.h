@@ -128,8 +128,20 @@ inline bool ALeClavier(QWidget* fenetre)
 }
 
 // Whether the desktop hands the keyboard to windows at all: the headless
-// Weston of the tests has no keyboard, and there no window ever has it.
-inline bool AUnClavier() { return !SurWayland(); }
+// Weston and mutter of the tests have no keyboard, and there no window ever
+// has it; KWin's has one, as a player's desktop has. (Qt 6.4 does not tell:
+// there a Wayland compositor is taken for one without.)
+inline bool AUnClavier()
+{
+    if (!SurWayland())
+        return true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) && QT_CONFIG(wayland)
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland && wayland->keyboard();
+#else
+    return false;
+#endif
+}
 
 // Waits, as a player does, for a window that opens to have the keyboard.
 inline void AttendreLeClavier(QWidget* fenetre)

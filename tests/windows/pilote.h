@@ -358,7 +358,10 @@ inline void MaximiserNeFaitRien(QWidget* fenetre)
 {
     if (!SurWayland())
         return;
-    const QSize taille = fenetre->frameGeometry().size();
+    // The frame as the window has it: under Qt 6.11 the widget's own copy
+    // leaves out the title bar Qt draws until the window is next moved or
+    // resized (as here, maximised), where under 6.4 and 6.8 it has it at once.
+    const QSize taille = fenetre->windowHandle()->frameGeometry().size();
     fenetre->windowHandle()->setWindowStates(Qt::WindowMaximized); // as the button does
     // Until the compositor has answered and the window has taken it back: on
     // a slow machine (the sanitizer build) that takes longer than on a fast one.
@@ -366,7 +369,7 @@ inline void MaximiserNeFaitRien(QWidget* fenetre)
                              5000);
     QTRY_COMPARE_WITH_TIMEOUT(fenetre->size(), fenetre->minimumSize(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowHandle()->size(), fenetre->minimumSize(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(fenetre->frameGeometry().size(), taille, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fenetre->windowHandle()->frameGeometry().size(), taille, 5000);
     QVERIFY(fenetre->isVisible());
 }
 

@@ -127,12 +127,16 @@ bool Posee(const QWidget& fenetre)
 }
 
 // Moves a window on screen as the player drags it: its client area centred
-// on the monitor.
+// on the monitor, and Qt told by the window system that it is there (once
+// a drag ends, the window is on its monitor for Qt: Qt 6.8 took a window for
+// on the monitor it was moved to at once, 6.11 waits for the window system's
+// word).
 void Deplacer(QWidget& fenetre, const QScreen& ecran)
 {
     fenetre.setGeometry(QRect(
         ecran.geometry().center() - QPoint(fenetre.width(), fenetre.height()) / 2, fenetre.size()));
-    QTRY_VERIFY2_WITH_TIMEOUT(PasCentree(fenetre, ecran).isEmpty() && Posee(fenetre),
+    QTRY_VERIFY2_WITH_TIMEOUT(PasCentree(fenetre, ecran).isEmpty() && Posee(fenetre) &&
+                                  fenetre.windowHandle()->screen() == &ecran,
                               qPrintable(PasCentree(fenetre, ecran)), Attente);
 }
 

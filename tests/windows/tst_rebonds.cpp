@@ -5,12 +5,12 @@
 // the second half of the double-click, or the key's repeats, start no second
 // scene once the question is answered, and do not answer the question itself.
 
-#include "windows/fenetres/bouton.h"
-#include "windows/fenetres/carte.h"
 #include "etat.h"
-#include "windows/fenetres/frm2.h"
 #include "joueur.h"
 #include "pilote.h"
+#include "windows/fenetres/bouton.h"
+#include "windows/fenetres/carte.h"
+#include "windows/fenetres/frm2.h"
 
 #include <QTest>
 
@@ -46,6 +46,22 @@ void ClicAuPoint(QWindow* fenetre, QPoint ou, QPoint ecran, int instant)
                         QEvent::MouseButtonPress, Qt::NoModifier, instant);
     qt_handleMouseEvent(fenetre, ou, ecran, Qt::NoButton, Qt::LeftButton,
                         QEvent::MouseButtonRelease, Qt::NoModifier, instant);
+}
+
+// The same click given to the window as two events of its own, unpaired:
+// as Qt 6.11 gives the second press of a double-click begun on another
+// window, which 6.4 and 6.8 pair into a double-click (ClicAuPoint).
+void ClicSeul(QWindow* fenetre, QPoint ou, QPoint ecran, int instant)
+{
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, instant);
+    QMouseEvent presse(QEvent::MouseButtonPress, ou, ou, ecran, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    presse.setTimestamp(ulong(instant));
+    QApplication::sendEvent(fenetre, &presse);
+    QMouseEvent relache(QEvent::MouseButtonRelease, ou, ou, ecran, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    relache.setTimestamp(ulong(instant));
+    QApplication::sendEvent(fenetre, &relache);
 }
 
 } // namespace
@@ -150,17 +166,23 @@ private slots:
     // or the scene's last answer) over an enabled map button, where the
     // player has moved the map: Qt pairs the second press with the first, and
     // it starts nothing; a click of its own, after the double-click interval,
-    // still plays the place.
+    // still plays the place. The same when the second press comes unpaired,
+    // as Qt 6.11 gives it: the game pairs it itself.
     void doubleClicQuiFinitUneScene_data()
     {
         QTest::addColumn<bool>("image");
-        QTest::newRow("l'image renvoyée") << true;
-        QTest::newRow("la dernière réponse") << false;
+        QTest::addColumn<bool>("nonAppariee");
+        QTest::newRow("l'image renvoyée") << true << false;
+        QTest::newRow("la dernière réponse") << false << false;
+        QTest::newRow("l'image renvoyée, seconde pression seule") << true << true;
+        QTest::newRow("la dernière réponse, seconde pression seule") << false << true;
     }
 
     void doubleClicQuiFinitUneScene()
     {
         QFETCH(bool, image);
+        QFETCH(bool, nonAppariee);
+        const auto clic = nonAppariee ? ClicSeul : ClicAuPoint;
         EcranDeTest ecran;
         Carte& carte = CarteALEcran(ecran);
         Bouton* un = carte.Commande(1); // door 1
@@ -206,13 +228,13 @@ private slots:
         QCOMPARE(pilote.vues, scene);
         QVERIFY(premier >= 0);
         // The second half of the double-click, on the map once the scene is over.
-        ClicAuPoint(carte.windowHandle(), centre(un), point, premier + 100);
+        clic(carte.windowHandle(), centre(un), point, premier + 100);
         QTest::qWait(50); // a scene would start from the event queue
         QCOMPARE(pilote.vues, scene);
         QVERIFY(!QApplication::activeModalWidget());
 
-        ClicAuPoint(carte.windowHandle(), centre(un), point,
-                    premier + 100 + QApplication::doubleClickInterval());
+        clic(carte.windowHandle(), centre(un), point,
+             premier + 100 + QApplication::doubleClickInterval());
         QCOMPARE(pilote.vues, scene << "Porte 1");
         QVERIFY(pilote.fini());
     }

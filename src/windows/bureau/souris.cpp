@@ -3,7 +3,9 @@
 #include "windows/bureau/souris.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 
 namespace korvane {
@@ -13,7 +15,19 @@ Souris& Souris::Suivre() { return VeilleurDeLApplication<Souris>(); }
 bool Souris::eventFilter(QObject* objet, QEvent* evenement)
 {
     switch (evenement->type()) {
+    case QEvent::MouseMove:
+        if (objet->isWindowType() && pression_.instant >= 0) {
+            const QPointF ecart =
+                static_cast<QMouseEvent*>(evenement)->globalPosition() - pression_.ou;
+            const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+            if (qAbs(ecart.x()) > distance || qAbs(ecart.y()) > distance)
+                pression_.bouton = Qt::NoButton;
+        }
+        break;
     case QEvent::MouseButtonPress:
+        if (objet->isWindowType())
+            Appairer(*static_cast<QMouseEvent*>(evenement), objet);
+        [[fallthrough]];
     case QEvent::MouseButtonDblClick:
         dernierInstant_ = qint64(static_cast<QMouseEvent*>(evenement)->timestamp());
         break;
@@ -31,6 +45,22 @@ bool Souris::eventFilter(QObject* objet, QEvent* evenement)
     default: break;
     }
     return false;
+}
+
+void Souris::Appairer(const QMouseEvent& pression, const QObject* fenetre)
+{
+    const qint64 instant = qint64(pression.timestamp());
+    const qint64 ecart = instant - pression_.instant;
+    const bool appariee = !pression_.appariee && pression_.instant >= 0 &&
+                          pression.button() == pression_.bouton && ecart >= 0 &&
+                          ecart < QApplication::doubleClickInterval();
+    secondeDAilleurs_ = appariee && fenetre != pression_.fenetre;
+    pression_ = {instant, pression.button(), pression.globalPosition(), fenetre, appariee};
+}
+
+bool Souris::SecondeDAilleurs(const QMouseEvent& pression) const
+{
+    return secondeDAilleurs_ && qint64(pression.timestamp()) == pression_.instant;
 }
 
 bool Souris::TropTot(const QWidget& fenetre, const QMouseEvent& pression) const

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 
 class QEvent;
 class QMouseEvent;
@@ -48,11 +49,33 @@ public:
     // player saw that window come and go, not in the same gesture.
     bool fenetreDepuisLeDernierLacher() const { return montrees_ != montreesAuLacher_; }
 
+    // Whether this press is the second of a double-click whose first press
+    // went to another window (one it closed, or the one it brought up). Qt
+    // up to 6.8 pairs two presses by their time, button and place alone, and
+    // gives the second as a double-click; Qt 6.11 pairs presses on one
+    // window only (QGuiApplicationPrivate::processMouseEvent), and gives this
+    // one as a press of its own: the game pairs them itself, as 6.8 does.
+    bool SecondeDAilleurs(const QMouseEvent& pression) const;
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // Each press as the window system gives it (to the window, before any
+    // widget has it), paired with the one before as Qt 6.8 pairs them.
+    void Appairer(const QMouseEvent& pression, const QObject* fenetre);
+
     qint64 dernierInstant_ = -1;
+    // The latest press given to a window, and whether it ended a pair; a move
+    // beyond the double-click distance from it leaves nothing to pair with.
+    struct Pression {
+        qint64 instant = -1;
+        Qt::MouseButton bouton = Qt::NoButton;
+        QPointF ou;
+        const QObject* fenetre = nullptr;
+        bool appariee = false;
+    } pression_;
+    bool secondeDAilleurs_ = false;
     int montrees_ = 0;         // windows shown so far
     int montreesAuLacher_ = 0; // ...when a mouse button was last released
     QHash<const QObject*, qint64>

@@ -65,6 +65,13 @@ void Bouton::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    // The second press of a double-click begun on another window, which Qt
+    // 6.11 gives as a press: taken as the double-click Qt 6.8 gives (below).
+    const Souris& souris = Souris::Suivre();
+    if (souris.SecondeDAilleurs(*event) && !souris.fenetreDepuisLeDernierLacher()) {
+        event->accept();
+        return;
+    }
     QPushButton::mousePressEvent(event);
 }
 

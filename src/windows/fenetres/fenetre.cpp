@@ -24,6 +24,21 @@ namespace korvane {
 
 namespace {
 
+// Names a window to a screen reader by its whole title, where its title bar
+// shows it shortened (Qt's own bar on Wayland): Qt 6.11 names a window by its
+// native window's title (QAccessibleWidget::text), where 6.4 and 6.8 name it
+// by the widget's. A window with a name of its own keeps it.
+void NommerParSonTitre(QWidget& fenetre)
+{
+    const QWindow* natif = fenetre.windowHandle();
+    const bool parSonTitre = fenetre.property("korvane-nom-du-titre").toBool();
+    if (!natif || (!parSonTitre && (!fenetre.accessibleName().isEmpty() ||
+                                    natif->title() == fenetre.windowTitle())))
+        return;
+    fenetre.setAccessibleName(fenetre.windowTitle());
+    fenetre.setProperty("korvane-nom-du-titre", true);
+}
+
 // Where the game's window that hid last was, while it is there.
 QPointer<const QWidget> derniere;
 QRect dernierePlace;
@@ -200,8 +215,10 @@ template <class Base> bool Fenetre<Base>::event(QEvent* event)
         return true;
     const bool resultat = Base::event(event);
     GarderLaTaille(*this, *event);
-    if (event->type() == QEvent::WindowTitleChange)
+    if (event->type() == QEvent::WindowTitleChange) {
         AjusterLaBarreDeTitre(*this);
+        NommerParSonTitre(*this);
+    }
     return resultat;
 }
 
@@ -251,6 +268,7 @@ template <class Base> bool Fenetre<Base>::eventFilter(QObject* objet, QEvent* ev
         this->windowHandle()->isExposed()) {
         enAttente_ = false;
         AjusterLaBarreDeTitre(*this);
+        NommerParSonTitre(*this);
         QMetaObject::invokeMethod(
             this,
             [this] {
