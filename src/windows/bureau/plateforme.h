@@ -136,7 +136,12 @@ void RamenerDevant(QWidget& fenetre);
 // (xdotool windowclose) or unmapping it (not as a window manager minimising
 // it): the window is sent EvenementRamener, which the game's windows take to
 // come back where they were with a new native window, a modal one still
-// waiting for its answer; a menu just closes. Installs itself once.
+// waiting for its answer; a menu just closes. An unmapped window comes back
+// once the window manager has let go of it. The game's own hidings (of its
+// windows and Qt's menus alike) are told apart by the X server's numbering of
+// the game's requests, never by a delay: a window hidden and shown again at
+// once, as the question is for each question of a scene, is the game's own
+// however long the window manager takes to map it again. Installs itself once.
 void RamenerLesFenetresDetruites();
 extern const QEvent::Type EvenementRamener;
 
