@@ -761,6 +761,60 @@ void RamenerDevant(QWidget& fenetre)
         Qt::QueuedConnection);
 }
 
+namespace {
+
+// Tells Qt, as the X server would, that the window has the keyboard (a
+// FocusIn) or has lost it (a FocusOut): sent to the game's own window.
+void DireLeFocus(xcb_connection_t* x, xcb_window_t fenetre, bool recu)
+{
+    xcb_focus_in_event_t e = {};
+    e.response_type = recu ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+    e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    e.event = fenetre;
+    e.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(x, 0, fenetre, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&e));
+    xcb_flush(x);
+}
+
+// Where Qt's active window is one the game has hidden: the window that has
+// the keyboard is made Qt's active one.
+void RecalerLeClavier()
+{
+    QWindow* actif = QGuiApplication::focusWindow();
+    xcb_connection_t* x = ConnexionX();
+    if (!actif || actif->isVisible() || !actif->handle() || !x)
+        return;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+    const xcb_window_t focus = r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(r);
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w != actif && w->isVisible() && w->handle() && xcb_window_t(w->winId()) == focus) {
+            DireLeFocus(x, focus, true);
+            return;
+        }
+    // The keyboard is elsewhere (another program, or the window manager has
+    // yet to give it): the hidden window lets go of it, as Qt hears when a
+    // window really loses the keyboard; a FocusIn that comes meanwhile wins.
+    DireLeFocus(x, xcb_window_t(actif->winId()), false);
+}
+
+} // namespace
+
+void SuivreLeClavierDuServeur()
+{
+    static const bool suivi = [] {
+        if (!SurX11())
+            return false;
+        // (Once Qt is done with the activation it took.)
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+            if (w && !w->isVisible())
+                QMetaObject::invokeMethod(qApp, &RecalerLeClavier, Qt::QueuedConnection);
+        });
+        return true;
+    }();
+    (void)suivi;
+}
+
 void RamenerLesFenetresDetruites()
 {
     static Rappel* rappel = [] {
