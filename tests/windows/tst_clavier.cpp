@@ -17,6 +17,7 @@
 #include "joueur.h"
 #include "pilote.h"
 #include "solution.h"
+#include "principal.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QMenu>
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClavier)
+KORVANE_TEST_MAIN(TestClavier)
 #include "tst_clavier.moc"

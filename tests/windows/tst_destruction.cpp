@@ -19,6 +19,7 @@
 #include "windows/fenetres/objets.h"
 #include "pilote.h"
 #include "question.h"
+#include "principal.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDestruction)
+KORVANE_TEST_MAIN(TestDestruction)
 #include "tst_destruction.moc"

@@ -8,6 +8,7 @@
 // it only where one frames it.
 
 #include "windows/bureau/plateforme.h"
+#include "principal.h"
 
 #include <QApplication>
 #include <QTest>
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlateforme)
+KORVANE_TEST_MAIN(TestPlateforme)
 #include "tst_plateforme.moc"

@@ -11,6 +11,7 @@
 #include "windows/fenetres/frm2.h"
 #include "joueur.h"
 #include "pilote.h"
+#include "principal.h"
 
 #include <QTest>
 
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRebonds)
+KORVANE_TEST_MAIN(TestRebonds)
 #include "tst_rebonds.moc"
