@@ -22,6 +22,7 @@
 #include "ponctuation.h"
 #include "question.h"
 #include "windows/fenetres/soluce.h"
+#include "principal.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -400,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibilite)
+KORVANE_TEST_MAIN(TestAccessibilite)
 #include "tst_accessibilite.moc"

@@ -23,6 +23,7 @@
 #include "pilote.h"
 #include "windows/fenetres/soluce.h"
 #include "solution.h"
+#include "principal.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -313,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBureau)
+KORVANE_TEST_MAIN(TestBureau)
 #include "tst_bureau.moc"

@@ -26,6 +26,7 @@
 #include "windows/fenetres/frm1.h"
 #include "windows/fenetres/frm2.h"
 #include "windows/fenetres/intro.h"
+#include "principal.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -454,5 +455,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBureaux)
+KORVANE_TEST_MAIN(TestBureaux)
 #include "tst_bureaux.moc"

@@ -19,6 +19,7 @@
 #include "joueur.h"
 #include "pilote.h"
 #include "question.h"
+#include "principal.h"
 
 #include <QBackingStore>
 #include <QDBusConnection>
@@ -1096,5 +1097,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCarte)
+KORVANE_TEST_MAIN(TestCarte)
 #include "tst_carte.moc"

@@ -17,10 +17,16 @@
 #include "joueur.h"
 #include "pilote.h"
 #include "solution.h"
+#include "principal.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QMenu>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 
 using namespace korvane;
@@ -83,6 +89,62 @@ QString Legende(QWidget* w)
     auto* b = qobject_cast<QPushButton*>(w);
     return b ? b->text() : QString("(%1)").arg(w ? w->objectName() : "rien");
 }
+
+// Another X client's connection, as a window manager or a late word of the
+// server reaches the game: what it sends comes to the game in the order sent.
+class AutreClient : public QAbstractNativeEventFilter {
+public:
+    AutreClient() : x_(xcb_connect(nullptr, nullptr)) { qApp->installNativeEventFilter(this); }
+    ~AutreClient() override
+    {
+        qApp->removeNativeEventFilter(this);
+        xcb_disconnect(x_);
+    }
+    bool connecte() const { return !xcb_connection_has_error(x_); }
+
+    // Sends an event to a window, for the clients that listen to it there.
+    void Envoyer(xcb_window_t fenetre, uint32_t masque, const void* evenement)
+    {
+        xcb_send_event(x_, 0, fenetre, masque, static_cast<const char*>(evenement));
+        xcb_flush(x_);
+    }
+
+    xcb_atom_t Atome(const char* nom)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            x_, xcb_intern_atom(x_, 0, uint16_t(std::strlen(nom)), nom), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+
+    // Waits until the game has read everything sent before: a property
+    // changed on one of its windows after it, whose word the game reads in turn.
+    bool Lu(xcb_window_t fenetre)
+    {
+        temoin_ = Atome("KORVANE_TEMOIN");
+        lu_ = false;
+        const uint32_t valeur = 1;
+        xcb_change_property(x_, XCB_PROP_MODE_REPLACE, fenetre, temoin_, XCB_ATOM_CARDINAL, 32, 1,
+                            &valeur);
+        xcb_flush(x_);
+        return QTest::qWaitFor([this] { return lu_; }, 5000);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == temoin_)
+            lu_ = true;
+        return false;
+    }
+
+private:
+    xcb_connection_t* x_;
+    xcb_atom_t temoin_ = XCB_ATOM_NONE;
+    bool lu_ = false;
+};
 
 } // namespace
 
@@ -257,7 +319,76 @@ private slots:
         QCOMPARE(ecran.fins, 1);
         QCOMPARE(vues, QStringList({"Copyrights", "Recommencer", "Recommencer"}));
     }
+
+    // After the last question of a scene, the map has the keyboard, for the
+    // X server and for Qt, whatever word of the hidden question comes late:
+    // a FocusIn the window manager's handing of the keyboard to it left on
+    // its way, or Qt's own request that it be made active, which Qt reads
+    // back as an activation (it hears its own messages to the root window).
+    // Qt took either for the hidden question's activation, and nothing came
+    // after to mend it: the map's buttons took no key.
+    void laCarteGardeLeClavier_data()
+    {
+        QTest::addColumn<bool>("demande");
+        QTest::newRow("FocusIn") << false;
+        QTest::newRow("_NET_ACTIVE_WINDOW") << true;
+    }
+
+    void laCarteGardeLeClavier()
+    {
+        QFETCH(bool, demande);
+        if (!gestionnaire::SurX11())
+            QSKIP("the X server's words: needs an X server and its window manager");
+        RemettreAZero();
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        QPointer<QWidget> question;
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            question = modale;
+            gestionnaire::AttendreLeClavier(modale);
+            Touche(Qt::Key_Space); // «Vous continuez de marcher», the end of the scene
+        };
+        carte.Commande(1)->setFocus();
+        gestionnaire::AttendreLeClavier(&carte);
+        Touche(Qt::Key_Space);
+        QVERIFY(pilote.fini());
+        QVERIFY(question && question->isHidden());
+        RendreLaMain(carte);
+        QCOMPARE(Focus(), static_cast<QWidget*>(carte.Commande(1)));
+
+        AutreClient autre;
+        QVERIFY(autre.connecte());
+        const auto cachee = xcb_window_t(question->internalWinId());
+        if (demande) {
+            xcb_client_message_event_t e = {};
+            e.response_type = XCB_CLIENT_MESSAGE;
+            e.format = 32;
+            e.window = cachee;
+            e.type = autre.Atome("_NET_ACTIVE_WINDOW");
+            e.data.data32[0] = 1; // from an application
+            autre.Envoyer(gestionnaire::Racine(), XCB_EVENT_MASK_STRUCTURE_NOTIFY, &e);
+        } else {
+            xcb_focus_in_event_t e = {};
+            e.response_type = XCB_FOCUS_IN;
+            e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+            e.event = cachee;
+            e.mode = XCB_NOTIFY_MODE_NORMAL;
+            autre.Envoyer(cachee, XCB_EVENT_MASK_FOCUS_CHANGE, &e);
+        }
+        QVERIFY(autre.Lu(xcb_window_t(carte.internalWinId())));
+        QTRY_VERIFY2(gestionnaire::ALeClavier(&carte) && QApplication::activeWindow() == &carte,
+                     qPrintable(QString("active window: %1")
+                                    .arg(QApplication::activeWindow()
+                                             ? QApplication::activeWindow()->objectName()
+                                             : QString("none"))));
+        QCOMPARE(Focus(), static_cast<QWidget*>(carte.Commande(1)));
+        Touche(Qt::Key_Tab);
+        QVERIFY(Focus() != carte.Commande(1) && Focus()->window() == &carte);
+    }
 };
 
-QTEST_MAIN(TestClavier)
+KORVANE_TEST_MAIN(TestClavier)
 #include "tst_clavier.moc"

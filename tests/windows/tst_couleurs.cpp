@@ -27,6 +27,7 @@
 #include "windows/fenetres/frm2.h"
 #include "windows/fenetres/intro.h"
 #include "windows/fenetres/soluce.h"
+#include "principal.h"
 
 #include <QAction>
 #include <QLabel>
@@ -472,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCouleurs)
+KORVANE_TEST_MAIN(TestCouleurs)
 #include "tst_couleurs.moc"

@@ -15,6 +15,7 @@
 
 #include "windows/bureau/plateforme.h"
 #include "windows/fenetres/frm2.h"
+#include "principal.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDerniereImage)
+KORVANE_TEST_MAIN(TestDerniereImage)
 #include "tst_derniereimage.moc"

@@ -12,18 +12,26 @@
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
 #include "etat.h"
+#include "gestionnaire.h"
 #include "windows/fenetres/frm2.h"
 #include "windows/fenetres/intro.h"
 #include "joueur.h"
 #include "windows/fenetres/objets.h"
 #include "pilote.h"
 #include "question.h"
+#include "principal.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -56,6 +64,40 @@ void Repondre(QWidget* modale)
         Cliquer(autre);
     else
         Cliquer(modale);
+}
+
+// Counts the windows the game brings back as destroyed or unmapped by
+// another client.
+class Ramenees : public QObject {
+public:
+    Ramenees() { qApp->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == EvenementRamener)
+            ++nombre;
+        return false;
+    }
+};
+
+// Whether the window manager has let go of a hidden window, as the X server
+// has it: withdrawn (its WM_STATE says so, or there is none) and handed back
+// to the root window.
+bool Lachee(xcb_window_t fenetre)
+{
+    xcb_connection_t* c = gestionnaire::Connexion();
+    const xcb_atom_t wmState = gestionnaire::Atome("WM_STATE");
+    xcb_get_property_reply_t* etat =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, wmState, wmState, 0, 1), nullptr);
+    const bool retiree = !etat || xcb_get_property_value_length(etat) < 4 ||
+                         *static_cast<const uint32_t*>(xcb_get_property_value(etat)) == 0;
+    std::free(etat);
+    xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, fenetre), nullptr);
+    const bool aLaRacine = arbre && arbre->parent == arbre->root;
+    std::free(arbre);
+    return retiree && aLaRacine;
 }
 
 } // namespace
@@ -159,6 +201,7 @@ private slots:
     {
         QFETCH(QString, fenetre);
         EcranDeTest ecran;
+        Ramenees ramenees;
         QString titre;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
@@ -166,9 +209,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(modale));
             titre = modale->windowTitle();
             QVERIFY(Xdotool({"windowunmap", QString::number(modale->internalWinId())}));
-            // Gone from the screen, as the game hears...
-            QTRY_VERIFY_WITH_TIMEOUT(!modale->windowHandle()->isExposed(), 4000);
-            // ...and back.
+            // The game hears of it, once the window manager has let go...
+            QTRY_COMPARE_WITH_TIMEOUT(ramenees.nombre, 1, 4000);
+            // ...and the window is back.
             QTRY_VERIFY_WITH_TIMEOUT(modale->isVisible() && modale->windowHandle() &&
                                          modale->windowHandle()->isExposed(),
                                      4000);
@@ -190,6 +233,53 @@ private slots:
         QVERIFY(pilote.fini());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(pilote.vues.size(), 2);
+        QCOMPARE(ramenees.nombre, 1); // once, for the one unmapping
+    }
+
+    // The game hides a window and shows it again at once, as it does the
+    // question for each question of a scene, and the window manager is slow
+    // to take it up again (here it cannot: the game holds the X server, as
+    // a loaded machine holds the window manager back): the window is the
+    // game's own, not one another client unmapped, and it is not brought
+    // back. The check for another client's unmapping waited 200 ms for the
+    // window to be on screen again, and took it for unmapped by another.
+    void cacheeParLeJeu()
+    {
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        const WId id = carte.internalWinId();
+        Ramenees ramenees;
+        carte.hide();
+        // The window manager lets go of it, before the game reads any word
+        // of the hiding.
+        QElapsedTimer attente;
+        attente.start();
+        while (!Lachee(xcb_window_t(id)) && attente.elapsed() < 5000)
+            QThread::msleep(2);
+        QVERIFY(Lachee(xcb_window_t(id)));
+        xcb_connection_t* c = gestionnaire::Connexion();
+        xcb_grab_server(c);
+        xcb_flush(c);
+        auto lacher = qScopeGuard([c] {
+            xcb_ungrab_server(c);
+            xcb_flush(c);
+        });
+        carte.show();
+        QTest::qWait(800); // four times what the old check waited
+        QCOMPARE(ramenees.nombre, 0);
+        lacher.dismiss();
+        xcb_ungrab_server(c);
+        xcb_flush(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&carte));
+        QCOMPARE(carte.internalWinId(), id);
+        QCOMPARE(ramenees.nombre, 0);
+        // And the map plays.
+        Pilote pilote;
+        pilote << [](QWidget* modale) { Cliquer(modale->findChild<Bouton*>("Commande2")); };
+        Cliquer(carte.Commande(1));
+        QVERIFY(pilote.fini());
     }
 
     // Another client moves the question (xdotool windowmove) and the player
@@ -299,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDestruction)
+KORVANE_TEST_MAIN(TestDestruction)
 #include "tst_destruction.moc"

@@ -27,6 +27,7 @@
 #include "pilote.h"
 #include "windows/fenetres/soluce.h"
 #include "windows/dessin/twips.h"
+#include "principal.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -480,5 +481,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEchelles)
+KORVANE_TEST_MAIN(TestEchelles)
 #include "tst_echelles.moc"

@@ -18,6 +18,7 @@
 #include "windows/fenetres/frm1.h"
 #include "windows/fenetres/frm2.h"
 #include "windows/fenetres/intro.h"
+#include "principal.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -457,5 +458,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEcrans)
+KORVANE_TEST_MAIN(TestEcrans)
 #include "tst_ecrans.moc"

@@ -17,6 +17,7 @@
 #include "solution.h"
 #include "windows/dessin/apparence.h"
 #include "windows/dessin/twips.h"
+#include "principal.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -357,5 +358,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrm1)
+KORVANE_TEST_MAIN(TestFrm1)
 #include "tst_frm1.moc"

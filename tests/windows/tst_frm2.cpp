@@ -16,6 +16,7 @@
 #include "pilote.h"
 #include "question.h"
 #include "windows/dessin/twips.h"
+#include "principal.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -486,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrm2)
+KORVANE_TEST_MAIN(TestFrm2)
 #include "tst_frm2.moc"

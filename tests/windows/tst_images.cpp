@@ -16,6 +16,7 @@
 #include "windows/fenetres/helico.h"
 #include "windows/fenetres/objets.h"
 #include "pilote.h"
+#include "principal.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImages)
+KORVANE_TEST_MAIN(TestImages)
 #include "tst_images.moc"

@@ -9,6 +9,7 @@
 #include "windows/fenetres/intro.h"
 #include "pilote.h"
 #include "windows/dessin/twips.h"
+#include "principal.h"
 
 #include <QTest>
 
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntro)
+KORVANE_TEST_MAIN(TestIntro)
 #include "tst_intro.moc"

@@ -16,6 +16,7 @@
 #include "windows/bureau/langue.h"
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/intro.h"
+#include "principal.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,7 +166,9 @@ int main(int argc, char* argv[])
     const auto application = korvane::Lancer(n, arguments);
     Q_INIT_RESOURCE(korvane);
     TestNouvelleLangue test;
-    return QTest::qExec(&test, argc, argv);
+    const int statut = QTest::qExec(&test, argc, argv);
+    dossier.remove(); // (no destructor runs past the end)
+    korvane::test::FinirCommeLeJeu(statut);
 }
 
 #include "tst_nouvellelangue.moc"

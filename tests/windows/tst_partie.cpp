@@ -14,6 +14,7 @@
 #include "joueur.h"
 #include "pilote.h"
 #include "solution.h"
+#include "principal.h"
 
 #include <QTest>
 
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPartie)
+KORVANE_TEST_MAIN(TestPartie)
 #include "tst_partie.moc"

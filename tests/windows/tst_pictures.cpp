@@ -16,6 +16,7 @@
 #include "windows/fenetres/objets.h"
 #include "pilote.h"
 #include "ponctuation.h"
+#include "principal.h"
 
 #include <QSvgRenderer>
 #include <QTest>
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictures)
+KORVANE_TEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

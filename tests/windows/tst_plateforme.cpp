@@ -8,8 +8,10 @@
 // it only where one frames it.
 
 #include "windows/bureau/plateforme.h"
+#include "principal.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QVersionNumber>
 #include <QWidget>
@@ -33,6 +35,20 @@ private slots:
         QCOMPARE(LaPlateforme(), attendue);
         QCOMPARE(SurX11(), attendue == Plateforme::X11);
         QCOMPARE(SurWayland(), attendue == Plateforme::Wayland);
+    }
+
+    // A test about the game takes Qt's own theme, not the desktop's, whatever
+    // is installed (principal.h): under GNOME, Qt loads GTK's platform theme
+    // where qt6-gtk-platformtheme is installed, and GTK with it. Run under
+    // mutter too.
+    void sansLeThemeDuBureau()
+    {
+        QFile projections("/proc/self/maps");
+        QVERIFY(projections.open(QIODevice::ReadOnly));
+        const QByteArray chargees = projections.readAll();
+        QVERIFY(chargees.contains("libQt6Gui"));
+        for (const char* bibliotheque : {"/platformthemes/", "libgtk-3", "libatk-bridge"})
+            QVERIFY2(!chargees.contains(bibliotheque), bibliotheque);
     }
 
     void hideEnCourse_data()
@@ -145,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlateforme)
+KORVANE_TEST_MAIN(TestPlateforme)
 #include "tst_plateforme.moc"

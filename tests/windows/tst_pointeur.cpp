@@ -10,6 +10,7 @@
 #include "windows/fenetres/carte.h"
 #include "etat.h"
 #include "pilote.h"
+#include "principal.h"
 
 #include <QTest>
 
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPointeur)
+KORVANE_TEST_MAIN(TestPointeur)
 #include "tst_pointeur.moc"

@@ -8,6 +8,7 @@
 #include "etat.h"
 #include "joueur.h"
 #include "pilote.h"
+#include "principal.h"
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
 #include "windows/fenetres/frm2.h"
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRebonds)
+KORVANE_TEST_MAIN(TestRebonds)
 #include "tst_rebonds.moc"

@@ -22,6 +22,7 @@
 #include "joueur.h"
 #include "pilote.h"
 #include "windows/fenetres/soluce.h"
+#include "principal.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>
@@ -454,5 +455,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSinge)
+KORVANE_TEST_MAIN(TestSinge)
 #include "tst_singe.moc"

@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QRegion>
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include <xcb/xcb.h>
@@ -443,24 +443,21 @@ bool AttendreSaDerniereImage(QWidget& fenetre)
 
 namespace {
 
-// The X server's word that a window is gone (DestroyNotify), unmapped
-// (UnmapNotify) or given another parent (ReparentNotify): their codes, the
-// window's id after the event's header and the window it was reported to, and
-// then its new parent's.
-constexpr unsigned char FenetreDetruite = 17;
-constexpr unsigned char FenetreCachee = 18;
-constexpr unsigned char FenetreEncadree = 21;
-constexpr std::size_t IdDeLaFenetre = 8;
-constexpr std::size_t IdDuParent = 12;
-
 // The windows a window manager has put in a frame of its own at least once.
 QSet<quint32> encadrees;
 
-// How long after its unmapping a window the game still shows must have been
-// mapped again by Qt, or minimised by the window manager, not to be taken for
-// unmapped by another client: Qt hides a window and shows it again at once
-// for each question of a scene, and hears of the unmapping after.
-constexpr int DelaiDeLaCachee = 200; // ms
+// The X server numbers the requests of a connection in turn, and each event
+// bears the number of the last request of the game's it had read when the
+// event happened. For each window the game hid, the number of a request made
+// just after the hiding: an unmapping the event of which bears an earlier
+// number is the game's own (or came before it, and the game hid the window
+// anyway), whenever the event comes and whatever the game did meanwhile.
+// (The number goes to the server with the game's next requests.)
+QHash<quint32, quint32> apresLaCachee;
+
+// The windows another client unmapped while the game shows them, until the
+// window manager lets go of them (or maps them again, or the game hides them).
+QSet<quint32> cacheesParUnAutre;
 
 // The window comes back, or a menu closes, as the window takes it.
 void RamenerFenetre(QWidget& fenetre)
@@ -539,50 +536,124 @@ bool Lachee(WId id)
 // for the first time (the question, shown at the first door, answered at once).
 constexpr int DelaiDuRetrait = 1000; // ms
 
-class Rappel : public QAbstractNativeEventFilter {
+// Whether a number the X server gave comes before another (they wrap round).
+bool Avant(quint32 numero, quint32 autre) { return qint32(numero - autre) < 0; }
+
+// A window another client unmapped comes back once the window manager has let
+// go of it: withdrawn, not minimised (a window manager that minimises a window
+// unmaps it too, and marks it iconic, before or after), and on the root window
+// again. Where no window manager runs, at once.
+void Examiner(quint32 id)
+{
+    if (!cacheesParUnAutre.contains(id))
+        return;
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        if (fenetre->internalWinId() != id)
+            continue;
+        if (!fenetre->isVisible()) {
+            cacheesParUnAutre.remove(id); // the game has hidden it since
+            return;
+        }
+        if (!(fenetre->windowState() & Qt::WindowMinimized) && Lachee(id)) {
+            cacheesParUnAutre.remove(id);
+            RamenerFenetre(*fenetre);
+        }
+        return;
+    }
+    cacheesParUnAutre.remove(id);
+}
+
+class Rappel : public QObject, public QAbstractNativeEventFilter {
 public:
+    // Qt tells each window it hides, the game's and its own (a menu), once
+    // its native window is unmapped: the number of a request that does
+    // nothing, made now, is noted.
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && objet->isWindowType())
+            if (const auto* natif = static_cast<QWindow*>(objet); natif->handle())
+                if (xcb_connection_t* x = ConnexionX()) {
+                    const auto id = quint32(natif->winId());
+                    apresLaCachee.insert(id, xcb_no_operation(x).sequence);
+                    cacheesParUnAutre.remove(id);
+                }
+        return false;
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
             return false;
-        const auto* octets = static_cast<const unsigned char*>(message);
-        const unsigned char code = octets[0] & 0x7f;
-        quint32 id;
-        std::memcpy(&id, octets + IdDeLaFenetre, sizeof id);
-        if (code == FenetreEncadree) {
-            quint32 parent;
-            std::memcpy(&parent, octets + IdDuParent, sizeof parent);
-            if (xcb_connection_t* x = ConnexionX(); x && parent != Racine(x))
-                encadrees.insert(id);
+        const auto* evenement = static_cast<const xcb_generic_event_t*>(message);
+        // (A message another client sent, not the server's word: it unmaps nothing.)
+        const bool synthetique = evenement->response_type & 0x80;
+        switch (evenement->response_type & 0x7f) {
+        case XCB_REPARENT_NOTIFY: {
+            const auto* e = static_cast<const xcb_reparent_notify_event_t*>(message);
+            if (xcb_connection_t* x = ConnexionX(); x && e->parent != Racine(x))
+                encadrees.insert(e->window);
+            Revoir(e->window);
             return false;
         }
-        if (code != FenetreDetruite && code != FenetreCachee)
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
+            if (!cacheesParUnAutre.isEmpty() && e->atom == AtomeWmState(ConnexionX()))
+                Revoir(e->window);
             return false;
-        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-            if (fenetre->internalWinId() != id)
-                continue;
+        }
+        case XCB_MAP_NOTIFY:
+            cacheesParUnAutre.remove(static_cast<const xcb_map_notify_event_t*>(message)->window);
+            return false;
+        case XCB_UNMAP_NOTIFY: {
+            const auto* e = static_cast<const xcb_unmap_notify_event_t*>(message);
+            if (synthetique || e->event != e->window)
+                return false;
+            const auto cachee = apresLaCachee.constFind(e->window);
+            if (cachee != apresLaCachee.cend() && Avant(evenement->full_sequence, *cachee))
+                return false; // the game's own
+            if (Montree(e->window)) {
+                cacheesParUnAutre.insert(e->window);
+                Revoir(e->window);
+            }
+            return false;
+        }
+        case XCB_DESTROY_NOTIFY: {
             // The game's own windows are destroyed by Qt, which forgets their
             // id first: a window that still has this one was destroyed by another.
-            if (code == FenetreDetruite)
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [f = QPointer<QWidget>(fenetre)] {
-                        if (f)
-                            RamenerFenetre(*f);
-                    },
-                    Qt::QueuedConnection);
-            // Unmapped and still shown, neither minimised nor shaded by the
-            // window manager nor on screen again a moment later: another
-            // client unmapped it.
-            else
-                QTimer::singleShot(DelaiDeLaCachee, qApp, [f = QPointer<QWidget>(fenetre)] {
-                    if (f && f->isVisible() && !(f->windowState() & Qt::WindowMinimized) &&
-                        f->windowHandle() && !f->windowHandle()->isExposed() &&
-                        Retiree(f->internalWinId()))
-                        RamenerFenetre(*f);
-                });
+            const quint32 id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+            apresLaCachee.remove(id);
+            for (QWidget* fenetre : QApplication::topLevelWidgets())
+                if (fenetre->internalWinId() == id)
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [f = QPointer<QWidget>(fenetre)] {
+                            if (f)
+                                RamenerFenetre(*f);
+                        },
+                        Qt::QueuedConnection);
+            return false;
         }
+        default: return false;
+        }
+    }
+
+private:
+    // Whether the window is one the game shows.
+    static bool Montree(quint32 id)
+    {
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            if (fenetre->internalWinId() == id)
+                return fenetre->isVisible();
         return false;
+    }
+
+    // A window another client unmapped is looked at again, once Qt is done
+    // with the event.
+    static void Revoir(quint32 id)
+    {
+        if (cacheesParUnAutre.contains(id))
+            QMetaObject::invokeMethod(
+                qApp, [id] { Examiner(id); }, Qt::QueuedConnection);
     }
 };
 
@@ -690,11 +761,67 @@ void RamenerDevant(QWidget& fenetre)
         Qt::QueuedConnection);
 }
 
+namespace {
+
+// Tells Qt, as the X server would, that the window has the keyboard (a
+// FocusIn) or has lost it (a FocusOut): sent to the game's own window.
+void DireLeFocus(xcb_connection_t* x, xcb_window_t fenetre, bool recu)
+{
+    xcb_focus_in_event_t e = {};
+    e.response_type = recu ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+    e.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    e.event = fenetre;
+    e.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(x, 0, fenetre, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&e));
+    xcb_flush(x);
+}
+
+// Where Qt's active window is one the game has hidden: the window that has
+// the keyboard is made Qt's active one.
+void RecalerLeClavier()
+{
+    QWindow* actif = QGuiApplication::focusWindow();
+    xcb_connection_t* x = ConnexionX();
+    if (!actif || actif->isVisible() || !actif->handle() || !x)
+        return;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+    const xcb_window_t focus = r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(r);
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w != actif && w->isVisible() && w->handle() && xcb_window_t(w->winId()) == focus) {
+            DireLeFocus(x, focus, true);
+            return;
+        }
+    // The keyboard is elsewhere (another program, or the window manager has
+    // yet to give it): the hidden window lets go of it, as Qt hears when a
+    // window really loses the keyboard; a FocusIn that comes meanwhile wins.
+    DireLeFocus(x, xcb_window_t(actif->winId()), false);
+}
+
+} // namespace
+
+void SuivreLeClavierDuServeur()
+{
+    static const bool suivi = [] {
+        if (!SurX11())
+            return false;
+        // (Once Qt is done with the activation it took.)
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+            if (w && !w->isVisible())
+                QMetaObject::invokeMethod(qApp, &RecalerLeClavier, Qt::QueuedConnection);
+        });
+        return true;
+    }();
+    (void)suivi;
+}
+
 void RamenerLesFenetresDetruites()
 {
     static Rappel* rappel = [] {
         auto* r = new Rappel;
         qApp->installNativeEventFilter(r);
+        if (SurX11())
+            qApp->installEventFilter(r);
         return r;
     }();
     (void)rappel;

@@ -132,11 +132,30 @@ bool AttendreSaDerniereImage(QWidget& fenetre);
 // window and cannot raise it, the window is mapped anew.
 void RamenerDevant(QWidget& fenetre);
 
+// Keeps Qt's active window, on X11, the one the X server gives the keyboard
+// to. Qt takes a word that comes late for a window the game has hidden since
+// (a FocusIn the window manager's handing of the keyboard left on its way,
+// or Qt's own request that the window be made active, _NET_ACTIVE_WINDOW,
+// which Qt hears back from the root window and reads as an activation) for
+// that window's activation: a question answered as the window manager gave
+// it the keyboard stayed Qt's active window once hidden, the map's buttons
+// taking no key, on openbox, mutter and KWin alike. Whenever Qt takes a hidden
+// window for the active one, the server is asked which window has the
+// keyboard, and Qt is told, by the server's own word for it (a FocusIn to
+// that window, or a FocusOut of the hidden one where it is none of the
+// game's). Installs itself once; elsewhere it does nothing.
+void SuivreLeClavierDuServeur();
+
 // Watches for another X client destroying one of the game's windows under it
 // (xdotool windowclose) or unmapping it (not as a window manager minimising
 // it): the window is sent EvenementRamener, which the game's windows take to
 // come back where they were with a new native window, a modal one still
-// waiting for its answer; a menu just closes. Installs itself once.
+// waiting for its answer; a menu just closes. An unmapped window comes back
+// once the window manager has let go of it. The game's own hidings (of its
+// windows and Qt's menus alike) are told apart by the X server's numbering of
+// the game's requests, never by a delay: a window hidden and shown again at
+// once, as the question is for each question of a scene, is the game's own
+// however long the window manager takes to map it again. Installs itself once.
 void RamenerLesFenetresDetruites();
 extern const QEvent::Type EvenementRamener;
 

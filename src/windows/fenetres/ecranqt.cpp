@@ -90,6 +90,7 @@ EcranQt::EcranQt()
     PoserLeStyleDuJeu();
     RamenerLesFenetresDetruites();
     SuivreLesEcrans();
+    SuivreLeClavierDuServeur();
 #if defined(__SANITIZE_ADDRESS__)
     processusDeLEcran = getpid();
 #endif
