@@ -160,10 +160,6 @@ if [ "$privilege" = 0 ]; then
   utilisateur=$((60000 + $$ % 5000))
   while [ -n "$(ps -o pid= -u "$utilisateur")" ]; do utilisateur=$((utilisateur + 1)); done
   chmod 711 "$dossier"
-  # The program from a folder that user may enter: a build in a home of mode
-  # 700 (Debian's default since 12), or in /root, is out of its reach.
-  install -m 755 "$korvane" "$dossier/korvane"
-  korvane=$dossier/korvane
   mkdir -m 700 "$dossier/run"
   chown "$utilisateur:$utilisateur" "$dossier/home" "$dossier/run"
   variables=(XDG_RUNTIME_DIR="$dossier/run" "${variables[@]}")
