@@ -13,12 +13,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include <QList>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -37,43 +34,23 @@ namespace korvane::test {
     std::_Exit(statut);
 }
 
-// Keeps the desktop out of Qt's sight while Qt picks its platform theme: a
-// test about the game takes Qt's own theme, whatever desktop it runs on and
-// whatever is installed. Qt loads the theme plugin of the desktop that
-// XDG_CURRENT_DESKTOP (or an older variable) names, where there is one: under
-// GNOME, GTK's (qt6-gtk-platformtheme, on most GNOME machines), and with it
-// GTK, its accessibility bridge and the contributor's own GTK settings;
-// under KDE, Qt's KDE theme reads the contributor's colours. A test of themes
-// names its theme (QT_QPA_PLATFORMTHEME), and Qt then sees the desktop too.
-class SansLeThemeDuBureau {
-public:
-    SansLeThemeDuBureau()
-    {
-        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
-            return;
-        for (const char* nom : Variables)
-            if (qEnvironmentVariableIsSet(nom)) {
-                mises_.append({nom, qgetenv(nom)});
-                qunsetenv(nom);
-            }
-    }
-    ~SansLeThemeDuBureau()
-    {
-        for (const auto& [nom, valeur] : mises_)
-            qputenv(nom, valeur);
-    }
-
-private:
-    static constexpr const char* Variables[] = {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
-                                                "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"};
-    QList<std::pair<const char*, QByteArray>> mises_; // set aside, and given back
-};
-
-// The application, made with its theme chosen as above.
+// The application, made with Qt's own theme: a test about the game takes it
+// whatever desktop it runs on and whatever is installed. Qt loads the theme
+// plugin of the desktop that XDG_CURRENT_DESKTOP names, where there is one:
+// under GNOME, GTK's (qt6-gtk-platformtheme, on most GNOME machines), and with
+// it GTK, its accessibility bridge and the contributor's own GTK settings;
+// under KDE, Qt's KDE theme reads the contributor's colours. So Qt is told
+// not to follow the desktop's settings while it picks its theme, and told
+// again to follow them once it has: it still knows which desktop it is on
+// (from Qt 6.8 its Wayland title bar under GNOME is GNOME's). A test of themes
+// names its theme (QT_QPA_PLATFORMTHEME), and Qt picks that one.
 inline std::unique_ptr<QApplication> Application(int& argc, char** argv)
 {
-    const SansLeThemeDuBureau sansTheme;
+    const bool themeDeQt = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");
+    if (themeDeQt)
+        QGuiApplication::setDesktopSettingsAware(false);
     auto application = std::make_unique<QApplication>(argc, argv);
+    QGuiApplication::setDesktopSettingsAware(true);
     application->setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN
     return application;
 }
