@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // What players saw go wrong on the desktops they have, each played as they
-// played it: GNOME's mutter and KDE's KWin, on X11 and on Wayland (run through
-// tests/serveurs/lancer --mutter-x11, --mutter-wayland, --kwin-x11 or
-// --kwin-wayland). Each test is for the desktops where it was seen.
+// played it: GNOME's mutter and KDE's KWin, on X11 and on Wayland, the tiling
+// i3 and sway (on Wayland and on its Xwayland), IceWM and Fluxbox (run through
+// tests/serveurs/lancer --mutter-x11, --mutter-wayland, --kwin-x11,
+// --kwin-wayland, --i3, --sway, --sway-x11, --icewm or --fluxbox). Each test
+// is for the desktops where it was seen.
 //
 // What the desktop does to a window is asked as it is done there. On X11 the
 // window manager is asked as its frame and a task bar ask it (gestionnaire.h).
@@ -154,6 +156,38 @@ private:
     bool repondu_ = false;
 };
 
+// Where the X server has a window's client area, on the root window, whatever
+// Qt thinks: where the player sees it.
+QPoint SurLeServeur(QWidget* fenetre)
+{
+    xcb_connection_t* c = Connexion();
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(fenetre->winId()), Racine(), 0, 0), nullptr);
+    const QPoint ici = r ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
+    std::free(r);
+    return ici;
+}
+
+// Where a window that just came up stands for the player, once the window
+// manager is done placing it: on X11 where the server has it (read until it
+// stays put for a tenth of a second), elsewhere where Qt has it.
+QRect Place(QWidget* fenetre)
+{
+    if (!SurX11())
+        return fenetre->geometry();
+    QPoint avant = SurLeServeur(fenetre);
+    QElapsedTimer depuis;
+    depuis.start();
+    for (int fois = 0; fois < 20; ++fois) {
+        QTest::qWait(100);
+        const QPoint ici = SurLeServeur(fenetre);
+        if (ici == avant)
+            break;
+        avant = ici;
+    }
+    return QRect(avant, fenetre->size());
+}
+
 // Whether the window manager shows the window: mapped, not minimised.
 bool Montree(QWidget* fenetre)
 {
@@ -231,9 +265,10 @@ class TestBureaux : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(SurKWin() || SurMutter(),
-                 "needs mutter or KWin: run through tests/serveurs/lancer --mutter-x11, "
-                 "--mutter-wayland, --kwin-x11 or --kwin-wayland");
+        QVERIFY2(!qEnvironmentVariable("XDG_CURRENT_DESKTOP").isEmpty(),
+                 "needs a desktop: run through tests/serveurs/lancer --mutter-x11, "
+                 "--mutter-wayland, --kwin-x11, --kwin-wayland, --i3, --sway, --sway-x11, "
+                 "--icewm or --fluxbox");
         kwin_ = new KWin;
     }
 
@@ -365,9 +400,11 @@ private slots:
         });
     }
 
-    // A window opened again comes back exactly where it was: the window
-    // manager's frame is not the window's place (mutter's own setting, dialogs
-    // not attached to their window, shows it: GNOME Shell attaches them). The
+    // A window opened again comes back exactly where it was, where the player
+    // sees it: the window manager's frame is not the window's place (mutter's
+    // own setting, dialogs not attached to their window, shows it: GNOME Shell
+    // attaches them; i3 puts the frame of a floating window where the window
+    // asks to be, drawn a border and a title bar lower each time). The
     // window manager lets go of a window hidden in its own time: the question
     // window is also opened again at once, for the room behind door 1, while
     // mutter still holds it.
@@ -389,7 +426,7 @@ private slots:
                     auto* f = qobject_cast<Frm1*>(modale);
                     QVERIFY(f);
                     QVERIFY(QTest::qWaitForWindowExposed(f));
-                    places << f->geometry();
+                    places << Place(f);
                     Cliquer(Controle<Bouton>(f, "Commande1"));
                 };
                 Controle<QAction>(&carte(), "Infos")->trigger();
@@ -398,13 +435,13 @@ private slots:
                 *pilote_ << [&](QWidget* modale) {
                     QCOMPARE(modale->windowTitle(), QString("Porte 1"));
                     QVERIFY(QTest::qWaitForWindowExposed(modale));
-                    places << modale->geometry();
+                    places << Place(modale);
                     Cliquer(Controle<Bouton>(modale, "Commande1")); // "Vous entrez"
                 };
                 *pilote_ << [&](QWidget* modale) {
                     QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
                     QVERIFY(QTest::qWaitForWindowExposed(modale));
-                    places << modale->geometry();
+                    places << Place(modale);
                     Cliquer(Controle<Bouton>(modale, "Commande2")); // "Vous sortez de la pièce"
                 };
                 *pilote_ << [](QWidget* voix) { // its picture, seen, then dismissed
@@ -414,17 +451,17 @@ private slots:
                 Cliquer(carte().Commande(1));
                 QTRY_VERIFY(pilote_->fini());
             } else {
-                PorteUn([&](Frm2* q) { places << q->geometry(); });
+                PorteUn([&](Frm2* q) { places << Place(q); });
             }
             if (QTest::currentTestFailed())
                 return;
             RendreLaMain(carte());
         }
-        QStringList ys;
+        QStringList ou;
         for (const QRect& r : places)
-            ys << QString::number(r.y());
+            ou << QString("%1,%2").arg(r.x()).arg(r.y());
         for (const QRect& r : places)
-            QVERIFY2(r == places.front(), qPrintable("opened at y = " + ys.join(", ")));
+            QVERIFY2(r == places.front(), qPrintable("opened at " + ou.join("; ")));
     }
 
     // The restart box's title reads whole on the title bar that Qt 6.4 draws

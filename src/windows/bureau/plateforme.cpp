@@ -502,24 +502,33 @@ QPoint PositionReelle(const QWidget& fenetre)
     return (serveur - coin) / natif->devicePixelRatio() + coin;
 }
 
-void ReprendreSaPlace(QWidget& fenetre, QPoint place)
+namespace {
+
+// What the window manager added, last time, to where ReprendreSaPlace put a
+// window, kept on the window (in points).
+constexpr char Ajout[] = "korvane-ajout";
+
+} // namespace
+
+QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
 {
     const WId id = fenetre.internalWinId();
     const QWindow* natif = fenetre.windowHandle();
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !id || !natif)
-        return;
+        return place;
     // A window that no window manager ever framed (none runs, or it frames
     // none) is where the game put it: nothing to wait for, nor to ask.
     if (!encadrees.contains(quint32(id)))
-        return;
+        return place;
+    place -= fenetre.property(Ajout).toPoint();
     // The server is asked over and over, the game's events left waiting: the
     // game does not go on around a window half shown.
     QElapsedTimer attente;
     attente.start();
     while (!Lachee(id)) {
         if (attente.elapsed() > DelaiDuRetrait)
-            return; // still held: where it is is the window manager's
+            return place; // still held: where it is is the window manager's
         QThread::msleep(2);
     }
     // Its place in the X server's pixels (Qt scales a screen's points from
@@ -537,7 +546,7 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place)
         return p;
     };
     if (ici().value_or(voulue) == voulue)
-        return;
+        return place;
     const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
     xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
     xcb_flush(x);
@@ -546,6 +555,30 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place)
     // where it was.
     while (ici().value_or(voulue) != voulue && attente.elapsed() <= DelaiDuRetrait)
         QThread::msleep(1);
+    return place;
+}
+
+void RectifierSaPlace(QWidget& fenetre, QPoint place)
+{
+    const WId id = fenetre.internalWinId();
+    const QWindow* natif = fenetre.windowHandle();
+    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
+    if (!x || !natif || !encadrees.contains(quint32(id)))
+        return;
+    const QPoint ecart = PositionReelle(fenetre) - place;
+    if (ecart.isNull())
+        return;
+    // Asked for `place` less what was added before, it is `ecart` off.
+    fenetre.setProperty(Ajout, fenetre.property(Ajout).toPoint() + ecart);
+    // Moved now as a window moves itself, which a window manager takes for
+    // the client area's place (i3 does). The server is told: Qt may not have
+    // heard yet where the window manager put it, and, thinking it in its
+    // place, would not move it.
+    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
+    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
+    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
+    xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
+    xcb_flush(x);
 }
 
 void RamenerDevant(QWidget& fenetre)

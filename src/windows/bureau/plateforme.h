@@ -52,8 +52,21 @@ QPoint PositionReelle(const QWidget& fenetre);
 // hundredth, a few tenths at worst; the game waits meanwhile), and is then put
 // back at its place before it is shown (a move the window manager makes, and
 // the window waits for it too). Elsewhere, and for a window no window
-// manager has framed, it does nothing and asks the server nothing.
-void ReprendreSaPlace(QWidget& fenetre, QPoint place);
+// manager has framed, it does nothing and asks the server nothing. Returns
+// where the window is then to be in Qt's geometry: `place`, less what the
+// window manager adds to it (RectifierSaPlace).
+QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place);
+
+// Once a window put back at `place` (ReprendreSaPlace) is on screen, on X11:
+// where the window manager has its client area elsewhere, it is moved there,
+// and what the window manager added is taken off where ReprendreSaPlace puts
+// it from then on. A window manager may take the place a window asks for as
+// its frame's, whatever the window's gravity says (i3 puts its floating
+// windows' frames there, the client area a border and a title bar lower): it
+// comes back exactly where it was all the same, at once from its next showing
+// (i3 takes the place Qt gives the window manager with the window, not the
+// window's own).
+void RectifierSaPlace(QWidget& fenetre, QPoint place);
 
 // Where a window's frame, title bar included, goes to be seen whole: where it
 // is, if it is wholly on the monitors (across two of them too); else, part of

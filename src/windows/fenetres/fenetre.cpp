@@ -132,9 +132,9 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
             *laissee_ += SurLesEcrans(cadre) - cadre.topLeft();
             // (Once the window manager has let go of it: mutter, taking it up
             // again too soon, would put it a title bar higher.)
-            ReprendreSaPlace(*this, *laissee_);
-            if (*laissee_ != this->geometry().topLeft())
-                this->setGeometry(QRect(*laissee_, this->size()));
+            const QPoint demandee = ReprendreSaPlace(*this, *laissee_);
+            if (demandee != this->geometry().topLeft())
+                this->setGeometry(QRect(demandee, this->size()));
         }
         Base::setVisible(true);
         if (montree && this->windowHandle()) {
@@ -242,6 +242,8 @@ template <class Base> bool Fenetre<Base>::eventFilter(QObject* objet, QEvent* ev
         this->windowHandle()->isExposed()) {
         enAttente_ = false;
         AjusterLaBarreDeTitre(*this);
+        if (laissee_)
+            RectifierSaPlace(*this, *laissee_);
         QMetaObject::invokeMethod(
             this,
             [this] {
