@@ -353,6 +353,10 @@ inline void MaximiserNeFaitRien(QWidget* fenetre)
 {
     if (!SurWayland())
         return;
+    // On screen first, as the player sees it: a window asked to be maximised
+    // before it is mapped is another case (sway tiles a window whose largest
+    // size is not its smallest at its mapping).
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre));
     const QSize taille = fenetre->frameGeometry().size();
     fenetre->windowHandle()->setWindowStates(Qt::WindowMaximized); // as the button does
     // Until the compositor has answered and the window has taken it back: on

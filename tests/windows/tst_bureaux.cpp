@@ -28,6 +28,8 @@
 #include "windows/fenetres/frm1.h"
 #include "windows/fenetres/frm2.h"
 #include "windows/fenetres/intro.h"
+#include "windows/fenetres/soluce.h"
+#include "windows/dessin/dessin.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -188,11 +191,96 @@ QRect Place(QWidget* fenetre)
     return QRect(avant, fenetre->size());
 }
 
+// A click of the player's, through the X server (xdotool, by XTEST): the
+// window manager sees it as a player's, where Qt's own test events go to the
+// window alone. `ou` is on the screen.
+void CliquerAuServeur(QPoint ou)
+{
+    const int fin = QProcess::execute(
+        "xdotool", {"mousemove", QString::number(ou.x()), QString::number(ou.y()), "click", "1"});
+    QVERIFY2(fin == 0, "xdotool could not click (scripts/setup installs it)");
+}
+
+// The children of an X window, in stacking order, with their place on the root window.
+QList<QRect> Enfants(xcb_window_t parent)
+{
+    xcb_connection_t* c = Connexion();
+    QList<QRect> enfants;
+    xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
+    if (!arbre)
+        return enfants;
+    const xcb_window_t* fils = xcb_query_tree_children(arbre);
+    for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, fils[i]), nullptr);
+        xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, fils[i], Racine(), 0, 0), nullptr);
+        if (g && t)
+            enfants << QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+    }
+    std::free(arbre);
+    return enfants;
+}
+
+// The X window of that name, among the root window's descendants.
+xcb_window_t Nommee(const QByteArray& nom, xcb_window_t dans = Racine())
+{
+    xcb_connection_t* c = Connexion();
+    xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, dans), nullptr);
+    xcb_window_t trouvee = XCB_WINDOW_NONE;
+    if (!arbre)
+        return trouvee;
+    const xcb_window_t* fils = xcb_query_tree_children(arbre);
+    for (int i = 0; i < xcb_query_tree_children_length(arbre) && !trouvee; ++i) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, fils[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64), nullptr);
+        if (r && QByteArray(static_cast<const char*>(xcb_get_property_value(r)),
+                            xcb_get_property_value_length(r)) == nom)
+            trouvee = fils[i];
+        std::free(r);
+        if (!trouvee)
+            trouvee = Nommee(nom, fils[i]);
+    }
+    std::free(arbre);
+    return trouvee;
+}
+
+// Whether the X server shows a window: mapped, and its frame too (a window
+// manager may hide a window by its frame alone: IceWM's minimised windows
+// stay mapped, and exposed for Qt).
+bool VueAuServeur(QWidget* fenetre)
+{
+    xcb_connection_t* c = Connexion();
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, xcb_window_t(fenetre->winId())), nullptr);
+    const bool vue = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return vue;
+}
+
+// Whether a window went out of sight, if only for a moment, as the server
+// says it.
+class Guet : public QObject {
+public:
+    explicit Guet(QWidget* fenetre)
+    {
+        connect(&minuterie_, &QTimer::timeout, this,
+                [this, fenetre] { parti = parti || !VueAuServeur(fenetre); });
+        minuterie_.start(1);
+    }
+    bool parti = false;
+
+private:
+    QTimer minuterie_;
+};
+
 // Whether the window manager shows the window: mapped, not minimised.
 bool Montree(QWidget* fenetre)
 {
     return fenetre->isVisible() && !AEtat(fenetre, "_NET_WM_STATE_HIDDEN") &&
-           fenetre->windowHandle()->isExposed();
+           fenetre->windowHandle()->isExposed() && (!SurX11() || VueAuServeur(fenetre));
 }
 
 // The window the compositor or the window manager made active, as Qt hears it.
@@ -332,6 +420,86 @@ private slots:
             QVERIFY(q->focusWidget() && q->focusWidget()->hasFocus());
         });
         QCOMPARE(ecran_->fins, 0);
+    }
+
+    // The question, or the walkthrough over the information window, minimised
+    // by its own button on IceWM's task bar (a click on the active window's
+    // button minimises it, and IceWM takes nothing along): the player clicks
+    // the window under it, which takes no click while it waits, and the
+    // minimised window comes back in front with the keyboard (or it came back
+    // as soon as the window under it was handed the keyboard).
+    void minimiseeParLaBarre_data()
+    {
+        QTest::addColumn<bool>("soluce");
+        QTest::newRow("door 1's question, over the map") << false;
+        QTest::newRow("the walkthrough, over the information window") << true;
+    }
+    void minimiseeParLaBarre()
+    {
+        QFETCH(bool, soluce);
+        const xcb_window_t taches = Nommee("TaskPane");
+        QVERIFY2(taches, "no IceWM task bar: run through tests/serveurs/lancer --icewm");
+        Demarrer();
+        const auto geste = [&](QWidget* fenetre, QWidget* dessous) {
+            AttendreLeClavier(fenetre);
+            // Out of sight once at least, as the player saw it go.
+            Guet guet(fenetre);
+            // Its button, one of the bar's, which tells none by name: each in
+            // turn, until one minimises it (another's brings that one forward).
+            // (Laid out in IceWM's own time: a new one is a point at first.)
+            const auto boutons = [&] {
+                QList<QRect> poses;
+                for (const QRect& b : Enfants(taches))
+                    if (b.width() > 1)
+                        poses << b;
+                return poses;
+            };
+            QTRY_VERIFY(boutons().size() >= (dessous == &carte() ? 2 : 3));
+            for (const QRect& bouton : boutons()) {
+                CliquerAuServeur(bouton.center());
+                if (QTest::qWaitFor([&] { return guet.parti; }, 1000))
+                    break;
+                AttendreLeClavier(fenetre);
+            }
+            QVERIFY2(guet.parti, "no button of the task bar minimised the window");
+            if (!QTest::qWaitFor([&] { return Montree(fenetre) && ALeClavier(fenetre); }, 1000)) {
+                const QPoint coin = dessous->mapToGlobal(QPoint(dessous->width() / 2, 40));
+                CliquerAuServeur(coin);
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(Montree(fenetre),
+                                      "the window under it is clicked; it stays minimised", 2500);
+            AttendreLeClavier(fenetre);
+            QVERIFY(fenetre->focusWidget() && fenetre->focusWidget()->hasFocus());
+        };
+        if (!soluce) {
+            PorteUn([&](Frm2* q) { geste(q, &carte()); });
+            return;
+        }
+        *pilote_ << [](QWidget* modale) {
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            AttendreLeClavier(f);
+            auto* dessin = Controle<Dessin>(f, "Dessin1");
+            QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {},
+                               dessin->mapTo(f, dessin->rect().center()));
+        };
+        *pilote_ << [&](QWidget* modale) {
+            auto* s = qobject_cast<Soluce*>(modale);
+            QVERIFY(s);
+            geste(s, &Trouvee<Frm1>());
+            if (!QTest::currentTestFailed())
+                Cliquer(Controle<Bouton>(s, "Commande1")); // "Merci..."
+        };
+        *pilote_ << [](QWidget* modale) {
+            // The information window's «OK» takes its click again.
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            AttendreLeClavier(f);
+            Cliquer(Controle<Bouton>(f, "Commande1"));
+        };
+        Controle<QAction>(&carte(), "Infos")->trigger();
+        QTRY_VERIFY(pilote_->fini());
+        QVERIFY(Trouvee<Frm1>().isHidden());
     }
 
     // The map closed by the compositor (its × on KWin's title bar) while a

@@ -581,6 +581,99 @@ void RectifierSaPlace(QWidget& fenetre, QPoint place)
     xcb_flush(x);
 }
 
+namespace {
+
+// Whether the X server shows the window: mapped, its frame too.
+bool Vue(xcb_connection_t* x, WId id)
+{
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+        x, xcb_get_window_attributes(x, xcb_window_t(id)), nullptr);
+    const bool vue = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return vue;
+}
+
+xcb_atom_t Atome(xcb_connection_t* x, const char* nom)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nom)), nom), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// Asks the window manager to make a window active for the player
+// (_NET_ACTIVE_WINDOW from a pager or task bar, which window managers honour
+// where they may refuse a program's own request).
+void Activer(xcb_connection_t* x, WId id)
+{
+    xcb_client_message_event_t e = {};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(id);
+    e.type = Atome(x, "_NET_ACTIVE_WINDOW");
+    e.data.data32[0] = 2; // the player, through a pager or task bar
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, Racine(x),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(x);
+}
+
+// The X server's keyboard given to a window of the game that a modal window
+// blocks (FocusIn).
+class Relais : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_FOCUS_IN || e->mode == XCB_NOTIFY_MODE_UNGRAB ||
+            e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+            return false;
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible() || modale->internalWinId() == e->event)
+            return false;
+        for (const QWidget* fenetre : QApplication::topLevelWidgets()) {
+            if (fenetre->internalWinId() != e->event)
+                continue;
+            // Qt passes the keyboard on to the modal window; if the window
+            // manager gives it none (the modal window is out of sight) it is
+            // brought back, as the player turned to the game.
+            QTimer::singleShot(DelaiDuRelais, modale, [m = QPointer<QWidget>(modale)] {
+                xcb_connection_t* x = ConnexionX();
+                if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
+                    return;
+                xcb_get_input_focus_reply_t* f =
+                    xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+                const bool clavier = f && f->focus == xcb_window_t(m->internalWinId());
+                std::free(f);
+                if (!clavier || !Vue(x, m->internalWinId()))
+                    RamenerDevant(*m);
+            });
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Long enough for the window manager to hand the keyboard on.
+    static constexpr int DelaiDuRelais = 150; // ms
+};
+
+} // namespace
+
+void RamenerLaFenetreAttendue()
+{
+    static const bool installe = [] {
+        if (SurX11() && ConnexionX())
+            qApp->installNativeEventFilter(new Relais);
+        return true;
+    }();
+    (void)installe;
+}
+
 void RamenerDevant(QWidget& fenetre)
 {
     QMetaObject::invokeMethod(
@@ -609,6 +702,17 @@ void RamenerDevant(QWidget& fenetre)
             if (f->windowState() & Qt::WindowMinimized)
                 f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
             f->raise();
+            if (xcb_connection_t* x = ConnexionX(); x && !Vue(x, f->internalWinId())) {
+                // Out of sight by the window manager's doing, which Qt may
+                // know nothing of (IceWM minimises a window by hiding its
+                // frame alone, and i3's scratchpad hides the frame too):
+                // mapped again, which asks the window manager to show it
+                // normal (ICCCM), and asked to be active as a task bar asks
+                // it for the player, which IceWM answers by showing it.
+                xcb_map_window(x, xcb_window_t(f->internalWinId()));
+                Activer(x, f->internalWinId());
+                return;
+            }
             f->activateWindow();
         },
         Qt::QueuedConnection);

@@ -119,10 +119,22 @@ bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt);
 bool AttendreSaDerniereImage(QWidget& fenetre);
 
 // Brings a window the player must answer back in front of the others, with
-// the keyboard: shown normal again if minimised, raised and activated. On
+// the keyboard: shown normal again if minimised (out of sight in any way, on
+// X11: asked for as a task bar asks for it), raised and activated. On
 // Wayland, where a client hears nothing of the compositor minimising its
 // window and cannot raise it, the window is mapped anew.
 void RamenerDevant(QWidget& fenetre);
+
+// Watches, on X11, for the X server handing the keyboard to a window of the
+// game that a modal window blocks (the player clicked the map, or the window
+// manager turned to it when the modal window went out of sight): Qt passes
+// the keyboard on to the modal window, and where the window manager does not
+// let it have it, the modal window being out of sight (minimised from IceWM's
+// task bar, in i3's scratchpad), no window would take a click or a key, or
+// the keys would go to a window not seen. A moment later, a modal window that
+// has not the keyboard is brought back in front (RamenerDevant). Installs
+// itself once.
+void RamenerLaFenetreAttendue();
 
 // Watches for another X client destroying one of the game's windows under it
 // (xdotool windowclose) or unmapping it (not as a window manager minimising

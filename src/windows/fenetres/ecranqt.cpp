@@ -89,6 +89,7 @@ EcranQt::EcranQt()
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
     PoserLeStyleDuJeu();
     RamenerLesFenetresDetruites();
+    RamenerLaFenetreAttendue();
     SuivreLesEcrans();
 #if defined(__SANITIZE_ADDRESS__)
     processusDeLEcran = getpid();
