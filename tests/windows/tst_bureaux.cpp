@@ -37,6 +37,9 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -191,6 +194,27 @@ QRect Place(QWidget* fenetre)
     return QRect(avant, fenetre->size());
 }
 
+// The titles of the game's windows that sway marks urgent (a red title and
+// workspace), as swaymsg reads sway's tree; null if sway did not answer.
+std::optional<QStringList> UrgentesSousSway()
+{
+    QProcess swaymsg;
+    swaymsg.start("swaymsg", {"-t", "get_tree", "-r"});
+    if (!swaymsg.waitForFinished(5000) || swaymsg.exitCode() != 0)
+        return std::nullopt;
+    QStringList urgentes;
+    const std::function<void(const QJsonObject&)> parcourir = [&](const QJsonObject& noeud) {
+        if (noeud.value("pid").toInteger() == QCoreApplication::applicationPid() &&
+            noeud.value("urgent").toBool())
+            urgentes << noeud.value("name").toString();
+        for (const char* enfants : {"nodes", "floating_nodes"})
+            for (const QJsonValue& enfant : noeud.value(enfants).toArray())
+                parcourir(enfant.toObject());
+    };
+    parcourir(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
+    return urgentes;
+}
+
 // A click of the player's, through the X server (xdotool, by XTEST): the
 // window manager sees it as a player's, where Qt's own test events go to the
 // window alone. `ou` is on the screen.
@@ -199,6 +223,15 @@ void CliquerAuServeur(QPoint ou)
     const int fin = QProcess::execute(
         "xdotool", {"mousemove", QString::number(ou.x()), QString::number(ou.y()), "click", "1"});
     QVERIFY2(fin == 0, "xdotool could not click (scripts/setup installs it)");
+}
+
+// A key of the player's, through the window system, to the window that has
+// the keyboard: by a virtual keyboard (wtype) on Wayland, XTEST (xdotool) on X11.
+void ToucheAuServeur(const QString& touche)
+{
+    const int fin = SurWayland() ? QProcess::execute("wtype", {"-k", touche})
+                                 : QProcess::execute("xdotool", {"key", touche});
+    QVERIFY2(fin == 0, "wtype or xdotool could not press a key (scripts/setup installs them)");
 }
 
 // The children of an X window, in stacking order, with their place on the root window.
@@ -500,6 +533,52 @@ private slots:
         Controle<QAction>(&carte(), "Infos")->trigger();
         QTRY_VERIFY(pilote_->fini());
         QVERIFY(Trouvee<Frm1>().isHidden());
+    }
+
+    // Under sway nothing of the game is marked urgent (a red title, a red
+    // workspace) along a scene played from the keyboard: not the map while
+    // its question, then the question after it, then the picture are up, nor
+    // any of those.
+    void rienDUrgent()
+    {
+        QVERIFY2(UrgentesSousSway(), "swaymsg does not answer: run through tests/serveurs/lancer --sway");
+        Demarrer();
+        QStringList vues;
+        const auto regarder = [&](QWidget* fenetre) {
+            QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+            // (Long enough for sway to hear any request of the window's.)
+            QTest::qWait(300);
+            const std::optional<QStringList> urgentes = UrgentesSousSway();
+            QVERIFY(urgentes);
+            vues << urgentes->join(", ");
+            QVERIFY2(urgentes->isEmpty(), qPrintable("marked urgent: " + vues.join(" / ")));
+        };
+        // Each answered by the key that presses the button with the focus.
+        const auto repondre = [&](QWidget* fenetre, const char* bouton) {
+            Controle(fenetre, bouton)->setFocus(Qt::TabFocusReason);
+            ToucheAuServeur("Return");
+            QTRY_VERIFY(fenetre->isHidden());
+        };
+        *pilote_ << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+            regarder(modale);
+            repondre(modale, "Commande1"); // "Vous entrez"
+        };
+        *pilote_ << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
+            regarder(modale);
+            repondre(modale, "Commande2"); // "Vous sortez de la pièce"
+        };
+        *pilote_ << [&](QWidget* image) {
+            regarder(image);
+            ToucheAuServeur("Return");
+        };
+        Cliquer(carte().Commande(1));
+        QTRY_VERIFY(pilote_->fini());
+        QTest::qWait(300);
+        const std::optional<QStringList> apres = UrgentesSousSway();
+        QVERIFY(apres);
+        QVERIFY2(apres->isEmpty(), qPrintable("marked urgent after the scene: " + apres->join(", ")));
     }
 
     // The map closed by the compositor (its × on KWin's title bar) while a

@@ -664,6 +664,16 @@ private:
 
 } // namespace
 
+void TaireLesActivationsDeQt()
+{
+    // (Made by Qt's Wayland integration as it starts, with the application
+    // as its receiver; mended in Qt 6.5.)
+    static const bool taites = SurWayland() && QLibraryInfo::version() < QVersionNumber(6, 5) &&
+                               QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged,
+                                                   qApp, nullptr);
+    (void)taites;
+}
+
 void RamenerLaFenetreAttendue()
 {
     static const bool installe = [] {

@@ -125,6 +125,16 @@ bool AttendreSaDerniereImage(QWidget& fenetre);
 // window and cannot raise it, the window is mapped anew.
 void RamenerDevant(QWidget& fenetre);
 
+// Under Wayland, with Qt before 6.5, Qt's Wayland client asks the compositor
+// to activate the window that has the focus each time the focus moves within
+// the program (QTBUG-111377): the map, handed the keyboard for a moment as
+// the question of a scene hides, asks for it once the next window is up, and
+// sway, which answers a program's own request by marking its window urgent,
+// showed the map urgent (a red title and workspace) until the scene's end.
+// That request is taken back, once: the game asks for a window's activation
+// itself where the player must answer it (RamenerDevant). Needs the application.
+void TaireLesActivationsDeQt();
+
 // Watches, on X11, for the X server handing the keyboard to a window of the
 // game that a modal window blocks (the player clicked the map, or the window
 // manager turned to it when the modal window went out of sight): Qt passes

@@ -90,6 +90,7 @@ EcranQt::EcranQt()
     PoserLeStyleDuJeu();
     RamenerLesFenetresDetruites();
     RamenerLaFenetreAttendue();
+    TaireLesActivationsDeQt();
     SuivreLesEcrans();
 #if defined(__SANITIZE_ADDRESS__)
     processusDeLEcran = getpid();
