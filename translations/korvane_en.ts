@@ -127,7 +127,7 @@
 <context>
     <name>FenetreImage</name>
     <message>
-        <location filename="../src/windows/fenetres/image.cpp" line="+41"/>
+        <location filename="../src/windows/fenetres/image.cpp" line="+39"/>
         <source>Dessin</source>
         <translation>Drawing</translation>
     </message>
@@ -331,7 +331,12 @@ Information window; Alt+G and Alt+? open the menus.
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
+        <source>le greffon Wayland de Qt «%1» n&apos;est pas installé (paquet qt6-wayland)</source>
+        <translation>Qt&apos;s Wayland plugin &apos;%1&apos; is not installed (package qt6-wayland)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>aucun serveur X ne répond à -display «%1»</source>
         <translation>no X server answers at -display &apos;%1&apos;</translation>
     </message>
@@ -378,7 +383,7 @@ Information window; Alt+G and Alt+? open the menus.
         <translation> and </translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-190"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
         <translation>korvane: out of memory; the game has to stop.
@@ -392,7 +397,7 @@ Information window; Alt+G and Alt+? open the menus.
 </translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+299"/>
         <source> (-platform «%1»)</source>
         <translation> (-platform &apos;%1&apos;)</translation>
     </message>

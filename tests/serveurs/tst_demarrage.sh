@@ -7,7 +7,7 @@
 #
 #   tst_demarrage.sh KORVANE [--message TEXT]... [--fin STATUS] [--sortie FILE]
 #                    [--limite ULIMIT] [--sans-privilege] [--argument ARG]...
-#                    [--option-longue N]
+#                    [--option-longue N] [--sans-greffon PLATFORM]
 #                    [VARIABLE=VALUE]...
 #
 # Within a few seconds the introduction must be on screen, centred when it
@@ -25,13 +25,16 @@
 #               other process: root is not held to a limit of processes (-u)
 #   --argument  an argument on its command line
 #   --option-longue  an unknown option of N characters on its command line
+#   --sans-greffon  Qt's plugin for that platform missing ("wayland": Debian's
+#               qt6-wayland not installed): a copy of the game runs, its
+#               qt.conf giving it Qt's plugins but that one
 set -uo pipefail
 
 korvane=$1; shift
 messages=()
 variables=()
 arguments=()
-fin='' sortie=/dev/null limite='' privilege=1
+fin='' sortie=/dev/null limite='' privilege=1 greffon='' sans=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --message) messages+=("$2"); shift ;;
@@ -41,6 +44,7 @@ while [ $# -gt 0 ]; do
     --sans-privilege) privilege=0 ;;
     --argument) arguments+=("$2"); shift ;;
     --option-longue) arguments+=("--$(head -c "$(($2 - 2))" /dev/zero | tr '\0' x)"); shift ;;
+    --sans-greffon) greffon=$2; shift ;;
     *) variables+=("$1") ;;
   esac
   shift
@@ -105,6 +109,20 @@ verifierRestes() {
   [ -z "$ecrits" ] || echouer "the game wrote in its home: $ecrits"
 }
 
+if [ -n "$greffon" ]; then
+  greffons=$(/usr/lib/qt6/bin/qtpaths6 --plugin-dir 2>/dev/null) && [ -d "$greffons/platforms" ] ||
+    echouer "Qt's plugin folder is not found (qtpaths6, from qt6-base-dev-tools)"
+  mkdir -p "$dossier/jeu/greffons/platforms"
+  for d in "$greffons"/*; do [ "${d##*/}" = platforms ] || ln -s "$d" "$dossier/jeu/greffons/"; done
+  for f in "$greffons"/platforms/*; do
+    case "${f##*/}" in "libq$greffon"*) ;; *) ln -s "$f" "$dossier/jeu/greffons/platforms/" ;; esac
+  done
+  cp "$korvane" "$dossier/jeu/korvane"
+  printf '[Paths]\nPlugins=%s\n' "$dossier/jeu/greffons" >"$dossier/jeu/qt.conf"
+  korvane=$dossier/jeu/korvane
+  sans=(-u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH)
+fi
+
 debut=$(date +%s%N)
 limiter=()
 if [ "$privilege" = 0 ]; then
@@ -121,7 +139,7 @@ fi
 [ -z "$limite" ] || limiter+=(bash -c "ulimit $limite && exec \"\$@\"" limiter)
 # The game in French, whatever the desktop's language: the lines checked are
 # the French ones.
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 HOME="$dossier/home" "$marque" \
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${sans[@]}" LANG=C.UTF-8 HOME="$dossier/home" "$marque" \
   "${variables[@]}" "${limiter[@]}" "$korvane" "${arguments[@]}" >"$sortie" 2>"$dossier/erreurs" &
 jeu=$!
 
