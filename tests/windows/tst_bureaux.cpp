@@ -581,6 +581,30 @@ private slots:
         QVERIFY2(apres->isEmpty(), qPrintable("marked urgent after the scene: " + apres->join(", ")));
     }
 
+    // A question put full screen by the window manager (a key binding, a task
+    // bar's menu) is undone at once, and comes back where it was, as the
+    // player left it: i3, IceWM and Fluxbox put it at the screen's corner, its
+    // title bar above the screen.
+    void pleinEcranDefait()
+    {
+        Demarrer();
+        PorteUn([&](Frm2* q) {
+            AttendreLeClavier(q);
+            const QRect place = Place(q);
+            bool plein = false;
+            connect(q->windowHandle(), &QWindow::windowStateChanged, this,
+                    [&](Qt::WindowState etat) { plein |= etat == Qt::WindowFullScreen; });
+            DemanderEtat(q, true, "_NET_WM_STATE_FULLSCREEN");
+            QTRY_VERIFY2(plein || AEtat(q, "_NET_WM_STATE_FULLSCREEN"),
+                         "the window manager did not put the question full screen");
+            QVERIFY(q->isVisible());
+            QTRY_VERIFY(!AEtat(q, "_NET_WM_STATE_FULLSCREEN"));
+            QTRY_COMPARE(q->size(), q->minimumSize());
+            QTRY_COMPARE_WITH_TIMEOUT(Place(q), place, 3000);
+            AttendreLeClavier(q);
+        });
+    }
+
     // The map closed by the compositor (its × on KWin's title bar) while a
     // question is up: ignored, the question stays and the game goes on; with
     // no question up, it ends the game.

@@ -42,18 +42,67 @@ Plateforme LaPlateforme()
     return plateforme;
 }
 
+namespace {
+
+// Where a window of fixed size last was at its own size, not maximised nor
+// full screen; and where it goes back to once a maximising or full screen is
+// undone, for a moment (kept on the window, in points).
+constexpr char Normale[] = "korvane-normale";
+constexpr char Retour[] = "korvane-retour";
+// How long the window manager may take to let go of it, before the place is
+// the player's again (a drag is not undone).
+constexpr int DelaiDuRetour = 1000; // ms
+
+// Moves a window back to its Retour, once its size is its own again.
+void Retourner(QWidget& fenetre);
+
+} // namespace
+
+QPoint PositionReelle(const QWidget& fenetre);
+
+namespace {
+
+} // namespace
+
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
 {
     constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie)
+    // (A fixed size is a size the window's minimum and maximum both are.)
+    const QSize taille = fenetre.minimumSize();
+    const bool fixe = taille == fenetre.maximumSize();
+    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
+        // Undone, it goes back where it was: i3, IceWM and Fluxbox would
+        // leave it at the screen's corner, its title bar above the screen.
+        // (On X11: a Wayland compositor places the windows itself.)
+        if (SurX11() && fixe && fenetre.property(Normale).isValid() &&
+            !fenetre.property(Retour).isValid()) {
+            fenetre.setProperty(Retour, fenetre.property(Normale));
+            QTimer::singleShot(DelaiDuRetour, &fenetre, [&fenetre] {
+            for (const char* nom : {Retour, "korvane-demande", "korvane-depart"})
+                fenetre.setProperty(nom, QVariant());
+        });
+        }
         QMetaObject::invokeMethod(
             &fenetre,
             [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
             Qt::QueuedConnection);
-    // (A fixed size is a size the window's minimum and maximum both are.)
-    const QSize taille = fenetre.minimumSize();
+    }
+    if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
+        fixe && !(fenetre.windowState() & agrandie) && fenetre.size() == taille) {
+        // (Where the server has it, when Qt's idea is the same: as a window
+        // manager maps a window or goes full screen, either may lag, and
+        // IceWM tells Qt a title bar off.)
+        if (!fenetre.property(Retour).isValid()) {
+            const QPoint ici = PositionReelle(fenetre);
+            if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
+                ici == fenetre.geometry().topLeft())
+                fenetre.setProperty(Normale, ici);
+        } else
+            QMetaObject::invokeMethod(
+                &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
+    }
     // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
-    if (evenement.type() == QEvent::Resize && SurX11() && taille == fenetre.maximumSize() &&
+    if (evenement.type() == QEvent::Resize && SurX11() && fixe &&
         static_cast<const QResizeEvent&>(evenement).size() != taille)
         QMetaObject::invokeMethod(
             &fenetre,
@@ -558,6 +607,58 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
     return place;
 }
 
+namespace {
+
+// Asks for a window's client area at `place`, as a window moves itself,
+// telling the server: Qt, thinking it there already, might not.
+void Demander(QWidget& fenetre, QPoint place)
+{
+    const QWindow* natif = fenetre.windowHandle();
+    xcb_connection_t* x = ConnexionX();
+    if (!natif || !x)
+        return;
+    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
+    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
+    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
+    xcb_configure_window(x, xcb_window_t(fenetre.internalWinId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
+    xcb_flush(x);
+}
+
+// What was last asked for a window going back, and where it was then (in points).
+constexpr char Demande[] = "korvane-demande";
+constexpr char Depart[] = "korvane-depart";
+
+void Retourner(QWidget& fenetre)
+{
+    const QVariant retour = fenetre.property(Retour);
+    if (!retour.isValid() || fenetre.size() != fenetre.minimumSize())
+        return;
+    // Where it is, as the server has it, against where it goes: what the
+    // window manager added to the last request is taken off the next (IceWM
+    // takes a window's place for its frame's, and tells the window nothing).
+    const QPoint ici = PositionReelle(fenetre);
+    if (ici == retour.toPoint()) {
+        for (const char* nom : {Retour, Demande, Depart})
+            fenetre.setProperty(nom, QVariant());
+        return;
+    }
+    const QVariant avant = fenetre.property(Demande);
+    // (Still where it was asked from: the window manager has not moved it yet.)
+    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici) {
+        QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
+        return;
+    }
+    const QPoint demande =
+        avant.isValid() ? avant.toPoint() + retour.toPoint() - ici : retour.toPoint();
+    fenetre.setProperty(Demande, demande);
+    fenetre.setProperty(Depart, ici);
+    Demander(fenetre, demande);
+    QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
+}
+
+} // namespace
+
 void RectifierSaPlace(QWidget& fenetre, QPoint place)
 {
     const WId id = fenetre.internalWinId();
@@ -565,20 +666,16 @@ void RectifierSaPlace(QWidget& fenetre, QPoint place)
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !natif || !encadrees.contains(quint32(id)))
         return;
+    // Where a maximising or full screen undone puts it back (GarderLaTaille).
+    fenetre.setProperty(Normale, place);
     const QPoint ecart = PositionReelle(fenetre) - place;
     if (ecart.isNull())
         return;
     // Asked for `place` less what was added before, it is `ecart` off.
     fenetre.setProperty(Ajout, fenetre.property(Ajout).toPoint() + ecart);
     // Moved now as a window moves itself, which a window manager takes for
-    // the client area's place (i3 does). The server is told: Qt may not have
-    // heard yet where the window manager put it, and, thinking it in its
-    // place, would not move it.
-    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
-    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
-    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
-    xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
-    xcb_flush(x);
+    // the client area's place (i3 does).
+    Demander(fenetre, place);
 }
 
 namespace {
@@ -639,17 +736,20 @@ public:
             if (fenetre->internalWinId() != e->event)
                 continue;
             // Qt passes the keyboard on to the modal window; if the window
-            // manager gives it none (the modal window is out of sight) it is
-            // brought back, as the player turned to the game.
-            QTimer::singleShot(DelaiDuRelais, modale, [m = QPointer<QWidget>(modale)] {
+            // manager gives it none (the modal window is out of sight) and the
+            // window under it stays on screen with the keyboard, the modal
+            // window is brought back, as the player turned to the game.
+            // (Openbox, minimising a dialog, takes the window under it along.)
+            const xcb_window_t dessous = e->event;
+            QTimer::singleShot(DelaiDuRelais, modale, [m = QPointer<QWidget>(modale), dessous] {
                 xcb_connection_t* x = ConnexionX();
                 if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
                     return;
                 xcb_get_input_focus_reply_t* f =
                     xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
-                const bool clavier = f && f->focus == xcb_window_t(m->internalWinId());
+                const xcb_window_t clavier = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
                 std::free(f);
-                if (!clavier || !Vue(x, m->internalWinId()))
+                if (clavier == dessous && Vue(x, dessous))
                     RamenerDevant(*m);
             });
             break;

@@ -29,7 +29,8 @@ inline bool SurWayland() { return LaPlateforme() == Plateforme::Wayland; }
 // it: a window manager's maximising or full screen is undone as it comes
 // (openbox puts such a window full screen by moving it to the corner of the
 // screen without its frame), and so is a resize by another client where no
-// window manager enforces the size. Called with each of the window's events.
+// window manager enforces the size. On X11 the window then goes back where it
+// was. Called with each of the window's events.
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement);
 
 // Where a shown window's client area really is: where it comes back at its
@@ -57,8 +58,9 @@ QPoint PositionReelle(const QWidget& fenetre);
 // window manager adds to it (RectifierSaPlace).
 QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place);
 
-// Once a window put back at `place` (ReprendreSaPlace) is on screen, on X11:
-// where the window manager has its client area elsewhere, it is moved there,
+// Once a window put back at `place` (ReprendreSaPlace), or first shown where
+// it is, is on screen, on X11: where the window manager has its client area
+// elsewhere, it is moved there (the place GarderLaTaille brings it back to),
 // and what the window manager added is taken off where ReprendreSaPlace puts
 // it from then on. A window manager may take the place a window asks for as
 // its frame's, whatever the window's gravity says (i3 puts its floating

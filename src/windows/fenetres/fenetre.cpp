@@ -242,8 +242,7 @@ template <class Base> bool Fenetre<Base>::eventFilter(QObject* objet, QEvent* ev
         this->windowHandle()->isExposed()) {
         enAttente_ = false;
         AjusterLaBarreDeTitre(*this);
-        if (laissee_)
-            RectifierSaPlace(*this, *laissee_);
+        RectifierSaPlace(*this, laissee_.value_or(PositionReelle(*this)));
         QMetaObject::invokeMethod(
             this,
             [this] {
