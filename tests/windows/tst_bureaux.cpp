@@ -605,6 +605,41 @@ private slots:
         });
     }
 
+    // A question sent to i3's or sway's scratchpad (out of sight, on no
+    // workspace): the map does not stay on screen looking as if it took
+    // input and taking none, and a key typed on it does not answer the hidden
+    // question: the question comes back in front, with the keyboard.
+    void questionAuBrouillon()
+    {
+        Demarrer();
+        PorteUn([&](Frm2* q) {
+            AttendreLeClavier(q);
+            const QString regle = QString("[id=%1] move scratchpad").arg(q->winId());
+            const int fin = qEnvironmentVariableIsSet("SWAYSOCK")
+                                ? QProcess::execute("swaymsg", {regle})
+                                : QProcess::execute("i3-msg", {regle});
+            QVERIFY2(fin == 0, "neither i3-msg nor swaymsg moved the question");
+            Guet guet(q);
+            QTRY_VERIFY2(guet.parti, "the question did not go to the scratchpad");
+            bool repondue = false;
+            for (const char* bouton : {"Commande1", "Commande2"})
+                connect(Controle<Bouton>(q, bouton), &QPushButton::clicked, this,
+                        [&] { repondue = true; });
+            // The player, seeing the map, presses a key on it.
+            if (!QTest::qWaitFor([&] { return Montree(q) && ALeClavier(q); }, 1000)) {
+                ToucheAuServeur("Return");
+                QTest::qWait(300);
+                QVERIFY2(!repondue, "a key on the map answered the hidden question");
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(Montree(q), "the question stays out of sight", 2500);
+            AttendreLeClavier(q);
+            // And answered from the keyboard, as the player sees it (a window
+            // brought back by a new native window is answered so too).
+            ToucheAuServeur("Return");
+            QTRY_VERIFY(repondue);
+        });
+    }
+
     // The map closed by the compositor (its × on KWin's title bar) while a
     // question is up: ignored, the question stays and the game goes on; with
     // no question up, it ends the game.

@@ -742,15 +742,18 @@ public:
             // (Openbox, minimising a dialog, takes the window under it along.)
             const xcb_window_t dessous = e->event;
             QTimer::singleShot(DelaiDuRelais, modale, [m = QPointer<QWidget>(modale), dessous] {
-                xcb_connection_t* x = ConnexionX();
-                if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
+                if (!Delaissee(m, dessous))
                     return;
-                xcb_get_input_focus_reply_t* f =
-                    xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
-                const xcb_window_t clavier = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
-                std::free(f);
-                if (clavier == dessous && Vue(x, dessous))
-                    RamenerDevant(*m);
+                RamenerDevant(*m);
+                // A window manager that will not show it again (sway keeps
+                // its scratchpad's windows to itself): it comes back as a new
+                // window, which the window manager shows where the player is.
+                QTimer::singleShot(2 * DelaiDuRelais, m, [m, dessous] {
+                    if (!Delaissee(m, dessous))
+                        return;
+                    RamenerFenetre(*m);
+                    m->activateWindow();
+                });
             });
             break;
         }
@@ -760,6 +763,20 @@ public:
 private:
     // Long enough for the window manager to hand the keyboard on.
     static constexpr int DelaiDuRelais = 150; // ms
+
+    // Whether the modal window still waits out of the keyboard's way, the
+    // window under it on screen with the keyboard.
+    static bool Delaissee(const QPointer<QWidget>& m, xcb_window_t dessous)
+    {
+        xcb_connection_t* x = ConnexionX();
+        if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
+            return false;
+        xcb_get_input_focus_reply_t* f =
+            xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+        const xcb_window_t clavier = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(f);
+        return clavier == dessous && Vue(x, dessous);
+    }
 };
 
 } // namespace
