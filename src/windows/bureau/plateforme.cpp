@@ -51,9 +51,10 @@ constexpr char Normale[] = "korvane-normale";
 constexpr char Retour[] = "korvane-retour";
 // How long the window manager may take to let go of it, before the place is
 // the player's again (a drag is not undone).
-constexpr int DelaiDuRetour = 1000; // ms
+constexpr int DelaiDuRetour = 3000; // ms
 
-// Moves a window back to its Retour, once its size is its own again.
+// Moves a window back to its Retour, once its size is its own again, and
+// keeps it there while the Retour lasts.
 void Retourner(QWidget& fenetre);
 
 } // namespace
@@ -77,6 +78,8 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
         if (SurX11() && fixe && fenetre.property(Normale).isValid() &&
             !fenetre.property(Retour).isValid()) {
             fenetre.setProperty(Retour, fenetre.property(Normale));
+            QMetaObject::invokeMethod(
+                &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
             QTimer::singleShot(DelaiDuRetour, &fenetre, [&fenetre] {
             for (const char* nom : {Retour, "korvane-demande", "korvane-depart"})
                 fenetre.setProperty(nom, QVariant());
@@ -97,9 +100,7 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
             if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
                 ici == fenetre.geometry().topLeft())
                 fenetre.setProperty(Normale, ici);
-        } else
-            QMetaObject::invokeMethod(
-                &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
+        }
     }
     // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
     if (evenement.type() == QEvent::Resize && SurX11() && fixe &&
@@ -570,16 +571,20 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
     // none) is where the game put it: nothing to wait for, nor to ask.
     if (!encadrees.contains(quint32(id)))
         return place;
-    place -= fenetre.property(Ajout).toPoint();
     // The server is asked over and over, the game's events left waiting: the
     // game does not go on around a window half shown.
     QElapsedTimer attente;
     attente.start();
     while (!Lachee(id)) {
+        // Still held: the window manager moves it as the window asks, its
+        // client area's place (nothing to take off).
         if (attente.elapsed() > DelaiDuRetrait)
-            return place; // still held: where it is is the window manager's
+            return place;
         QThread::msleep(2);
     }
+    // Let go of, it will be framed anew: what the window manager adds then
+    // is taken off.
+    place -= fenetre.property(Ajout).toPoint();
     // Its place in the X server's pixels (Qt scales a screen's points from
     // the screen's top-left corner, which stays where the server has it), and
     // where the window manager left it, on the root window. The server is
@@ -632,29 +637,32 @@ constexpr char Depart[] = "korvane-depart";
 void Retourner(QWidget& fenetre)
 {
     const QVariant retour = fenetre.property(Retour);
-    if (!retour.isValid() || fenetre.size() != fenetre.minimumSize())
+    if (!retour.isValid())
+        return;
+    // Looked at again and again until its time is over: the window manager
+    // may still move it once it has left full screen (i3, to the screen's
+    // corner), and may tell Qt nothing of it.
+    QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
+    if (fenetre.size() != fenetre.minimumSize() || fenetre.windowState() != Qt::WindowNoState)
         return;
     // Where it is, as the server has it, against where it goes: what the
     // window manager added to the last request is taken off the next (IceWM
     // takes a window's place for its frame's, and tells the window nothing).
     const QPoint ici = PositionReelle(fenetre);
     if (ici == retour.toPoint()) {
-        for (const char* nom : {Retour, Demande, Depart})
+        for (const char* nom : {Demande, Depart})
             fenetre.setProperty(nom, QVariant());
         return;
     }
     const QVariant avant = fenetre.property(Demande);
     // (Still where it was asked from: the window manager has not moved it yet.)
-    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici) {
-        QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
+    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici)
         return;
-    }
     const QPoint demande =
         avant.isValid() ? avant.toPoint() + retour.toPoint() - ici : retour.toPoint();
     fenetre.setProperty(Demande, demande);
     fenetre.setProperty(Depart, ici);
     Demander(fenetre, demande);
-    QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
 }
 
 } // namespace
@@ -748,7 +756,7 @@ public:
                 // A window manager that will not show it again (sway keeps
                 // its scratchpad's windows to itself): it comes back as a new
                 // window, which the window manager shows where the player is.
-                QTimer::singleShot(2 * DelaiDuRelais, m, [m, dessous] {
+                QTimer::singleShot(DelaiDuRenouveau, m, [m, dessous] {
                     if (!Delaissee(m, dessous))
                         return;
                     RamenerFenetre(*m);
@@ -761,8 +769,10 @@ public:
     }
 
 private:
-    // Long enough for the window manager to hand the keyboard on.
-    static constexpr int DelaiDuRelais = 150; // ms
+    // Long enough for the window manager to hand the keyboard on, even on a
+    // loaded machine; and then to show the window asked for.
+    static constexpr int DelaiDuRelais = 300;    // ms
+    static constexpr int DelaiDuRenouveau = 1000; // ms
 
     // Whether the modal window still waits out of the keyboard's way, the
     // window under it on screen with the keyboard.
