@@ -4,7 +4,7 @@
 <context>
     <name>Carte</name>
     <message>
-        <location filename="../src/windows/fenetres/carte.cpp" line="+27"/>
+        <location filename="../src/windows/fenetres/carte.cpp" line="+28"/>
         <source>KORVANE - © 2026 l&apos;équipe KORVANE</source>
         <translation>KORVANE - © 2026 the KORVANE team</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+82"/>
         <source>Plan du bâtiment</source>
         <translation>Map of the building</translation>
     </message>
@@ -59,7 +59,7 @@
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Recommencer</source>
         <translation>&amp;Restart</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Informations</source>
         <translation>&amp;Information</translation>
     </message>
@@ -202,7 +202,7 @@
 <context>
     <name>Intro</name>
     <message>
-        <location filename="../src/windows/fenetres/intro.cpp" line="+22"/>
+        <location filename="../src/windows/fenetres/intro.cpp" line="+21"/>
         <source>Introduction du jeu. Appuyez sur «C&apos;est parti!» pour commencer.</source>
         <translation>The game&apos;s introduction. Press “Let&apos;s go!” to start.</translation>
     </message>
@@ -230,49 +230,7 @@
 <context>
     <name>Lancement</name>
     <message>
-        <location filename="../src/windows/bureau/lancement.cpp" line="+30"/>
-        <source>Utilisation: korvane [options]
-
-KORVANE est un jeu d&apos;évasion en pointer-cliquer: retenu dans un bâtiment à
-deux niveaux, vous devez trouver la sortie.
-
-Options:
-  -l, --langue LANGUE  joue en fr (français) ou en en (anglais); sans cette
-                       option, en anglais si la langue du bureau (LANGUAGE,
-                       LC_ALL, LC_MESSAGES, LANG) met l&apos;anglais avant le
-                       français, en français sinon; --language est synonyme
-  -h, --help           affiche cette aide et quitte
-  -v, --version        affiche la version et quitte
-Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0
-ou -style fusion.
-
-Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée l&apos;active, Échap
-referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre
-les informations; Alt+J et Alt+? ouvrent les menus.
-</source>
-        <translation>Usage: korvane [options]
-
-KORVANE is a point-and-click escape game: trapped in a two-level building,
-you must find the way out.
-
-Options:
-  -l, --language LANG  play in en (English) or fr (French); --langue is a
-                       synonym. Without this option, the game plays in
-                       English if the desktop&apos;s languages (LANGUAGE, LC_ALL,
-                       LC_MESSAGES, LANG) put English before French, and in
-                       French otherwise
-  -h, --help           show this help and quit
-  -v, --version        show the version and quit
-Qt&apos;s options are accepted too, for instance -platform xcb, -display :0 or
--style fusion.
-
-Keys: Tab moves from one button to the next, Space or Enter presses it, Escape
-closes a picture; Ctrl+R restarts the game, Ctrl+Q quits, Ctrl+I opens the
-Information window; Alt+G and Alt+? open the menus.
-</translation>
-    </message>
-    <message>
-        <location line="+53"/>
+        <location filename="../src/windows/bureau/lancement.cpp" line="+199"/>
         <source>: plus de place sur le périphérique</source>
         <translation>: no space left on device</translation>
     </message>
@@ -306,12 +264,7 @@ Information window; Alt+G and Alt+? open the menus.
 </translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>langue inconnue «%1»: fr ou en</source>
-        <translation>unknown language &apos;%1&apos;: en or fr</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+48"/>
         <source>option inconnue «%1»</source>
         <translation>unknown option &apos;%1&apos;</translation>
     </message>
@@ -383,21 +336,100 @@ Information window; Alt+G and Alt+? open the menus.
         <translation> and </translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-195"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
         <translation>korvane: out of memory; the game has to stop.
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-142"/>
+        <source>Utilisation: korvane [options]
+
+KORVANE est un jeu d&apos;évasion en pointer-cliquer: retenu dans un bâtiment à
+deux niveaux, vous devez trouver la sortie.
+
+Options:
+  -l, --langue LANGUE  %1
+  -h, --help           affiche cette aide et quitte
+  -v, --version        affiche la version et quitte
+Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0
+ou -style fusion.
+
+Touches: Tab passe d&apos;un bouton à l&apos;autre, Espace ou Entrée l&apos;active, Échap
+referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre
+les informations; Alt+J et Alt+? ouvrent les menus.
+</source>
+        <extracomment>%1: what the help says of --langue (the text below), laid out from the column of the %1.</extracomment>
+        <translation>Usage: korvane [options]
+
+KORVANE is a point-and-click escape game: trapped in a two-level building,
+you must find the way out.
+
+Options:
+  -l, --language LANG  %1
+  -h, --help           show this help and quit
+  -v, --version        show the version and quit
+Qt&apos;s options are accepted too, for instance -platform xcb, -display :0 or
+-style fusion.
+
+Keys: Tab moves from one button to the next, Space or Enter presses it, Escape
+closes a picture; Ctrl+R restarts the game, Ctrl+Q quits, Ctrl+I opens the
+Information window; Alt+G and Alt+? open the menus.
+</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>joue en fr (français) ou en %1 (%2); sans cette
+option, en %2 si la langue du bureau (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG) met %3 avant le
+français, en français sinon; --language est synonyme</source>
+        <extracomment>What --help says of --langue when the game has French and your language: %1 its code, %2 its name, %3 its name as the desktop&apos;s languages put it before French (in French, with its article). Keep the line breaks within 79 columns of the help.</extracomment>
+        <translation>play in %1 (%2) or fr (French); --langue is a
+synonym. Without this option, the game plays in
+%2 if the desktop&apos;s languages (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG) put %3 before French, and in
+French otherwise</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>joue %1; sans cette option, dans la première de ces langues que nomme la langue du bureau (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), en français sinon; --language est synonyme</source>
+        <extracomment>What --help says of --langue when the game has more languages than French and yours: %1 the list of them. The game breaks its lines.</extracomment>
+        <translation>play in %1; --langue is a synonym. Without this option, the game plays in the first of them the desktop&apos;s languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) name, and in French otherwise</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 ou %2</source>
+        <extracomment>The last two things of a list: &quot;fr ou en&quot;.</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <extracomment>A thing of a list, then the others: &quot;fr, en ou de&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>en %1 (%2)</source>
+        <extracomment>A language in the list of the help: its code, then its name.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
 </source>
         <translation>korvane: not enough system resources; the game has to stop.
 </translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+94"/>
+        <source>langue inconnue «%1»: %2</source>
+        <extracomment>%1: what the player typed; %2: the languages of the game (&quot;fr ou en&quot;).</extracomment>
+        <translation>unknown language &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location line="+234"/>
         <source> (-platform «%1»)</source>
         <translation> (-platform &apos;%1&apos;)</translation>
     </message>
@@ -419,6 +451,33 @@ Information window; Alt+G and Alt+? open the menus.
 </source>
         <translation>korvane: the X screen has only %1 bits of colour per pixel, and no 24-bit visual; the game needs a screen with millions of colours.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Langue</name>
+    <message>
+        <location filename="../src/windows/bureau/langue.cpp" line="+36"/>
+        <source>français</source>
+        <extracomment>The name of French in your language: French, Deutsch: Französisch.</extracomment>
+        <translation>French</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nom de cette langue</source>
+        <extracomment>The name of your language, in your language: English, Deutsch.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nom de cette langue en français</source>
+        <extracomment>The name of your language in French, as the French help names it: anglais, allemand.</extracomment>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>nom de cette langue en français, avec son article</source>
+        <extracomment>The same with its French article, as in «met l&apos;anglais avant le français»: l&apos;anglais, l&apos;allemand, le néerlandais.</extracomment>
+        <translation>l&apos;anglais</translation>
     </message>
 </context>
 <context>

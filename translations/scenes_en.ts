@@ -8,7 +8,7 @@
         <translation>Door 1</translation>
     </message>
     <message>
-        <source>Sur cette porte entrouverte, quelqu'un a peint en grosses lettres rouges: «Entrez sans frapper!» Voilà une invitation bien aimable...</source>
+        <source>Sur cette porte entrouverte, quelqu&apos;un a peint en grosses lettres rouges: «Entrez sans frapper!» Voilà une invitation bien aimable...</source>
         <translation>On this half-open door, someone has painted in big red letters: “Come in without knocking!” How very inviting...</translation>
     </message>
     <message>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Il fait noir comme dans un four. Soudain, une voix caverneuse résonne: «Retiens bien ceci: au Quiz des Cancres, il faut toujours donner la mauvaise réponse!» Puis plus rien, le silence.</source>
-        <translation>It's pitch-black in here. Suddenly, a booming voice echoes: “Remember this well: on the Dunces' Quiz, you must always give the wrong answer!” Then nothing. Silence.</translation>
+        <translation>It&apos;s pitch-black in here. Suddenly, a booming voice echoes: “Remember this well: on the Dunces&apos; Quiz, you must always give the wrong answer!” Then nothing. Silence.</translation>
     </message>
     <message>
         <source>Vous sortez de la pièce</source>
@@ -36,12 +36,12 @@
         <translation>Door 2</translation>
     </message>
     <message>
-        <source>Sur la porte, une plaque de cuivre: «Ici demeure le Sphinx. Les visiteurs sont priés d'avoir de la conversation.» Avis aux amateurs...</source>
+        <source>Sur la porte, une plaque de cuivre: «Ici demeure le Sphinx. Les visiteurs sont priés d&apos;avoir de la conversation.» Avis aux amateurs...</source>
         <translation>On the door, a brass plate reads: “Here dwells the Sphinx. Visitors are kindly requested to make conversation.” Any takers?</translation>
     </message>
     <message>
-        <source>Pièce 2: Dans l'antre du sphinx</source>
-        <translation>Room 2: In the sphinx's lair</translation>
+        <source>Pièce 2: Dans l&apos;antre du sphinx</source>
+        <translation>Room 2: In the sphinx&apos;s lair</translation>
     </message>
     <message>
         <source>Les murs sont couverts de hiéroglyphes. Allongé au fond de la salle, le sphinx ouvre un œil et gronde: «Réponds, mortel! Quel est le meilleur jeu jamais créé?»</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Le Quiz des Cancres</source>
-        <translation>The Dunces' Quiz</translation>
+        <translation>The Dunces&apos; Quiz</translation>
     </message>
     <message>
         <source>Un autre...</source>
@@ -60,11 +60,11 @@
         <translation>GULP!</translation>
     </message>
     <message>
-        <source>«Balivernes!» rugit le sphinx en montrant les crocs. «Quelle réponse stupide!» Il vaudrait mieux ne pas s'attarder ici...</source>
+        <source>«Balivernes!» rugit le sphinx en montrant les crocs. «Quelle réponse stupide!» Il vaudrait mieux ne pas s&apos;attarder ici...</source>
         <translation>“Poppycock!” roars the sphinx, baring its fangs. “What a stupid answer!” Better not hang about here...</translation>
     </message>
     <message>
-        <source>Sortir avant que le sphinx s'énerve</source>
+        <source>Sortir avant que le sphinx s&apos;énerve</source>
         <translation>Leave before the sphinx snaps</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Le sphinx réfléchit longuement, se gratte la crinière, puis soupire: «Admettons... Pour cette fois, je te laisse filer.»</source>
-        <translation>The sphinx thinks long and hard, scratches its mane, then sighs: “Fair enough... Just this once, I'll let you slip away.”</translation>
+        <translation>The sphinx thinks long and hard, scratches its mane, then sighs: “Fair enough... Just this once, I&apos;ll let you slip away.”</translation>
     </message>
     <message>
         <source>Vous vous en allez</source>
@@ -97,10 +97,10 @@
     </message>
     <message>
         <source>La grotte du dragon</source>
-        <translation>The dragon's cave</translation>
+        <translation>The dragon&apos;s cave</translation>
     </message>
     <message>
-        <source>Vous voilà dans une grotte obscure, où règne une chaleur étouffante. Au fond, une énorme masse couverte d'écailles respire bruyamment: un dragon!</source>
+        <source>Vous voilà dans une grotte obscure, où règne une chaleur étouffante. Au fond, une énorme masse couverte d&apos;écailles respire bruyamment: un dragon!</source>
         <translation>You find yourself in a dark, stiflingly hot cave. At the back, a huge scaly mass is breathing noisily: a dragon!</translation>
     </message>
     <message>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Le dragon remue et entrouvre un œil: il est en train de se réveiller! À ses pieds brille une carte magnétique. Il faut faire vite...</source>
-        <translation>The dragon stirs and half opens one eye: it's waking up! At its feet gleams a magnetic card. You'll have to be quick...</translation>
+        <translation>The dragon stirs and half opens one eye: it&apos;s waking up! At its feet gleams a magnetic card. You&apos;ll have to be quick...</translation>
     </message>
     <message>
         <source>Vous la prenez</source>
@@ -128,7 +128,7 @@
         <translation>Door 4</translation>
     </message>
     <message>
-        <source>La porte est scellée. La fente qui se trouve à côté montre qu'il faut une carte magnétique pour l'ouvrir.</source>
+        <source>La porte est scellée. La fente qui se trouve à côté montre qu&apos;il faut une carte magnétique pour l&apos;ouvrir.</source>
         <translation>The door is sealed. Judging by the slot beside it, you need a magnetic card to open it.</translation>
     </message>
     <message>
@@ -140,8 +140,8 @@
         <translation>Ladder 1</translation>
     </message>
     <message>
-        <source>Une longue échelle de fer monte vers le niveau supérieur. Elle a l'air très difficile à gravir, et vous êtes déjà bien fatigué...</source>
-        <translation>A long iron ladder leads to the upper floor. It looks very hard to climb, and you're already quite tired...</translation>
+        <source>Une longue échelle de fer monte vers le niveau supérieur. Elle a l&apos;air très difficile à gravir, et vous êtes déjà bien fatigué...</source>
+        <translation>A long iron ladder leads to the upper floor. It looks very hard to climb, and you&apos;re already quite tired...</translation>
     </message>
     <message>
         <source>Vous grimpez</source>
@@ -156,7 +156,7 @@
         <translation>GAME OVER!</translation>
     </message>
     <message>
-        <source>À bout de forces, vous vous évanouissez à quelques barreaux du sommet et vous retombez lourdement au pied de l'échelle.</source>
+        <source>À bout de forces, vous vous évanouissez à quelques barreaux du sommet et vous retombez lourdement au pied de l&apos;échelle.</source>
         <translation>Worn out, you faint just a few rungs from the top and fall back heavily to the foot of the ladder.</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@
         <translation>Restart</translation>
     </message>
     <message>
-        <source>La porte s'est refermée derrière vous et ne se rouvrira plus. La voix n'a plus rien à vous apprendre.</source>
+        <source>La porte s&apos;est refermée derrière vous et ne se rouvrira plus. La voix n&apos;a plus rien à vous apprendre.</source>
         <translation>The door has shut behind you and will never open again. The voice has nothing more to teach you.</translation>
     </message>
     <message>
@@ -180,7 +180,7 @@
         <translation>PHEW!</translation>
     </message>
     <message>
-        <source>Bien joué! Vous avez répondu de travers, comme la voix vous l'avait conseillé. Le sphinx, ravi, ronronne et vous laisse partir. Vous êtes décidément très fort!</source>
+        <source>Bien joué! Vous avez répondu de travers, comme la voix vous l&apos;avait conseillé. Le sphinx, ravi, ronronne et vous laisse partir. Vous êtes décidément très fort!</source>
         <translation>Well played! You gave the wrong answer, just as the voice advised. The sphinx, delighted, purrs and lets you go. You really are terribly clever!</translation>
     </message>
     <message>
@@ -188,8 +188,8 @@
         <translation>You go out</translation>
     </message>
     <message>
-        <source>Bonne réponse... hélas! Derrière la porte 1, la voix ne vous avait-elle pas dit qu'au Quiz des Cancres il faut toujours répondre faux? Le sphinx ne fait de vous qu'une bouchée.</source>
-        <translation>Right answer... alas! Didn't the voice behind door 1 tell you that on the Dunces' Quiz you must always answer wrong? The sphinx gobbles you up in one bite.</translation>
+        <source>Bonne réponse... hélas! Derrière la porte 1, la voix ne vous avait-elle pas dit qu&apos;au Quiz des Cancres il faut toujours répondre faux? Le sphinx ne fait de vous qu&apos;une bouchée.</source>
+        <translation>Right answer... alas! Didn&apos;t the voice behind door 1 tell you that on the Dunces&apos; Quiz you must always answer wrong? The sphinx gobbles you up in one bite.</translation>
     </message>
     <message>
         <source>Le sphinx a déjà eu votre visite. Mieux vaut ne pas le déranger une seconde fois: il a un très mauvais caractère.</source>
@@ -197,22 +197,22 @@
     </message>
     <message>
         <source>Vous trébuchez sur un caillou et tombez de tout votre long sur la queue du dragon. Réveillé en sursaut, il vous change en un petit tas de cendres fumantes.</source>
-        <translation>You trip over a pebble and fall flat on your face on the dragon's tail. Woken with a start, it turns you into a little heap of smoking ashes.</translation>
+        <translation>You trip over a pebble and fall flat on your face on the dragon&apos;s tail. Woken with a start, it turns you into a little heap of smoking ashes.</translation>
     </message>
     <message>
-        <source>À côté de la porte, une fente semble faite pour la carte magnétique de la grotte. Celui qui la possédait n'en aura plus besoin: le dragon l'a sans doute dévoré...</source>
-        <translation>Beside the door, a slot seems made for the magnetic card from the cave. Its owner won't be needing it any more: the dragon has no doubt eaten him...</translation>
+        <source>À côté de la porte, une fente semble faite pour la carte magnétique de la grotte. Celui qui la possédait n&apos;en aura plus besoin: le dragon l&apos;a sans doute dévoré...</source>
+        <translation>Beside the door, a slot seems made for the magnetic card from the cave. Its owner won&apos;t be needing it any more: the dragon has no doubt eaten him...</translation>
     </message>
     <message>
-        <source>L'infirmerie</source>
+        <source>L&apos;infirmerie</source>
         <translation>The infirmary</translation>
     </message>
     <message>
-        <source>C'est une infirmerie. Dans une armoire vitrée, vous trouvez une boîte de vitamines d'agilité. Vous l'emportez: elle pourrait bien vous servir plus tard.</source>
-        <translation>It's an infirmary. In a glass cabinet, you find a box of agility vitamins. You take it with you: it might well come in handy later.</translation>
+        <source>C&apos;est une infirmerie. Dans une armoire vitrée, vous trouvez une boîte de vitamines d&apos;agilité. Vous l&apos;emportez: elle pourrait bien vous servir plus tard.</source>
+        <translation>It&apos;s an infirmary. In a glass cabinet, you find a box of agility vitamins. You take it with you: it might well come in handy later.</translation>
     </message>
     <message>
-        <source>Les armoires sont vides: vous avez déjà emporté tout ce qui valait la peine d'être pris.</source>
+        <source>Les armoires sont vides: vous avez déjà emporté tout ce qui valait la peine d&apos;être pris.</source>
         <translation>The cabinets are empty: you have already taken everything worth taking.</translation>
     </message>
     <message>
@@ -224,15 +224,15 @@
         <translation>Made it!</translation>
     </message>
     <message>
-        <source>Grâce aux vitamines, vous atteignez le niveau supérieur. Aussitôt, une alarme hurle et des lasers crépitent! Vous parvenez à la couper, mais votre cafetière de poche n'a pas survécu.</source>
-        <translation>Thanks to the vitamins, you reach the upper floor. At once, an alarm howls and lasers crackle! You manage to switch it off, but your pocket coffee-maker hasn't survived.</translation>
+        <source>Grâce aux vitamines, vous atteignez le niveau supérieur. Aussitôt, une alarme hurle et des lasers crépitent! Vous parvenez à la couper, mais votre cafetière de poche n&apos;a pas survécu.</source>
+        <translation>Thanks to the vitamins, you reach the upper floor. At once, an alarm howls and lasers crackle! You manage to switch it off, but your pocket coffee-maker hasn&apos;t survived.</translation>
     </message>
     <message>
         <source>Vous la réparez</source>
         <translation>You fix it</translation>
     </message>
     <message>
-        <source>Vous l'abandonnez</source>
+        <source>Vous l&apos;abandonnez</source>
         <translation>You leave it behind</translation>
     </message>
     <message>
@@ -240,12 +240,12 @@
         <translation>Tinkering...</translation>
     </message>
     <message>
-        <source>Vous bricolez de votre mieux... Pour le café, c'est raté! En revanche, votre cafetière est devenue un superbe propulseur. Voilà qui pourrait servir!</source>
-        <translation>You tinker as best you can... No more coffee, that's for sure! On the other hand, your coffee-maker has turned into a superb jetpack. Now that could come in handy!</translation>
+        <source>Vous bricolez de votre mieux... Pour le café, c&apos;est raté! En revanche, votre cafetière est devenue un superbe propulseur. Voilà qui pourrait servir!</source>
+        <translation>You tinker as best you can... No more coffee, that&apos;s for sure! On the other hand, your coffee-maker has turned into a superb jetpack. Now that could come in handy!</translation>
     </message>
     <message>
         <source>On continue</source>
-        <translation>Let's carry on</translation>
+        <translation>Let&apos;s carry on</translation>
     </message>
     <message>
         <source>Superbe!</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Au mur est accroché un magnifique tableau: voilà pourquoi il y avait une alarme! Mais de qui peut-il bien être?</source>
-        <translation>On the wall hangs a magnificent painting: so that's why there was an alarm! But who on earth can it be by?</translation>
+        <translation>On the wall hangs a magnificent painting: so that&apos;s why there was an alarm! But who on earth can it be by?</translation>
     </message>
     <message>
         <source>Picasso</source>
@@ -268,7 +268,7 @@
         <translation>Wrong!</translation>
     </message>
     <message>
-        <source>Un Picasso, ici? Impossible! Un tableau pareil coûterait bien trop cher pour qu'on l'accroche dans une pièce comme celle-ci.</source>
+        <source>Un Picasso, ici? Impossible! Un tableau pareil coûterait bien trop cher pour qu&apos;on l&apos;accroche dans une pièce comme celle-ci.</source>
         <translation>A Picasso, here? Impossible! A painting like that would cost far too much to be hung in a room like this one.</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>Oh really?</translation>
     </message>
     <message>
-        <source>Ah bon? Pourtant ce tableau ne peut être que de Picassiette: c'est écrit en bas de la toile!</source>
+        <source>Ah bon? Pourtant ce tableau ne peut être que de Picassiette: c&apos;est écrit en bas de la toile!</source>
         <translation>Oh really? And yet this painting can only be by Fakasso: it says so at the bottom of the canvas!</translation>
     </message>
     <message>
@@ -308,15 +308,15 @@
         <translation>Well done!</translation>
     </message>
     <message>
-        <source>Bravo! Vous vous êtes souvenu qu'au Quiz des Cancres il faut répondre faux. En cherchant la signature du peintre, vous découvrez une clé cachée derrière la toile. Vous la prenez.</source>
-        <translation>Well done! You remembered that on the Dunces' Quiz you must answer wrong. While looking for the painter's signature, you find a key hidden behind the canvas. You take it.</translation>
+        <source>Bravo! Vous vous êtes souvenu qu&apos;au Quiz des Cancres il faut répondre faux. En cherchant la signature du peintre, vous découvrez une clé cachée derrière la toile. Vous la prenez.</source>
+        <translation>Well done! You remembered that on the Dunces&apos; Quiz you must answer wrong. While looking for the painter&apos;s signature, you find a key hidden behind the canvas. You take it.</translation>
     </message>
     <message>
         <source>Echelle 2</source>
         <translation>Ladder 2</translation>
     </message>
     <message>
-        <source>Cette échelle a l'air complètement pourrie. Il lui manque déjà plusieurs barreaux...</source>
+        <source>Cette échelle a l&apos;air complètement pourrie. Il lui manque déjà plusieurs barreaux...</source>
         <translation>This ladder looks completely rotten. Several rungs are already missing...</translation>
     </message>
     <message>
@@ -324,7 +324,7 @@
         <translation>Room 9</translation>
     </message>
     <message>
-        <source>L'échelle vient de s'effondrer sous vous, mais votre propulseur vous a emporté dans une pièce dont le plafond est percé d'un trou.</source>
+        <source>L&apos;échelle vient de s&apos;effondrer sous vous, mais votre propulseur vous a emporté dans une pièce dont le plafond est percé d&apos;un trou.</source>
         <translation>The ladder has just collapsed beneath you, but your jetpack has carried you into a room with a hole in its ceiling.</translation>
     </message>
     <message>
@@ -336,7 +336,7 @@
         <translation>You fly out through the hole</translation>
     </message>
     <message>
-        <source>Le plancher est aussi pourri que l'échelle: il cède sous votre poids et vous passez au travers.</source>
+        <source>Le plancher est aussi pourri que l&apos;échelle: il cède sous votre poids et vous passez au travers.</source>
         <translation>The floor is as rotten as the ladder: it gives way under your weight and you go straight through it.</translation>
     </message>
     <message>
@@ -352,11 +352,11 @@
         <translation>You go back down</translation>
     </message>
     <message>
-        <source>Au moment où vous allez vous poser, la passerelle s'écroule sur vous.</source>
+        <source>Au moment où vous allez vous poser, la passerelle s&apos;écroule sur vous.</source>
         <translation>Just as you are about to land, the footbridge comes crashing down on you.</translation>
     </message>
     <message>
-        <source>La passerelle ne supporte plus votre poids: elle s'effondre et vous tombez avec elle.</source>
+        <source>La passerelle ne supporte plus votre poids: elle s&apos;effondre et vous tombez avec elle.</source>
         <translation>The footbridge can no longer bear your weight: it collapses and you fall with it.</translation>
     </message>
     <message>
@@ -364,7 +364,7 @@
         <translation>Door 8</translation>
     </message>
     <message>
-        <source>La porte est verrouillée de l'intérieur. Derrière, quelqu'un remue des casseroles en chantonnant.</source>
+        <source>La porte est verrouillée de l&apos;intérieur. Derrière, quelqu&apos;un remue des casseroles en chantonnant.</source>
         <translation>The door is locked from the inside. Behind it, someone is clattering saucepans and humming a tune.</translation>
     </message>
     <message>
@@ -392,7 +392,7 @@
         <translation>Door 7</translation>
     </message>
     <message>
-        <source>Une porte toute simple, sans poignée ni sonnette. Vous frappez pour voir si quelqu'un vous ouvre?</source>
+        <source>Une porte toute simple, sans poignée ni sonnette. Vous frappez pour voir si quelqu&apos;un vous ouvre?</source>
         <translation>A perfectly plain door, with no handle and no doorbell. Do you knock to see if anyone answers?</translation>
     </message>
     <message>
@@ -400,8 +400,8 @@
         <translation>Yes</translation>
     </message>
     <message>
-        <source>Non, on s'en va</source>
-        <translation>No, let's move on</translation>
+        <source>Non, on s&apos;en va</source>
+        <translation>No, let&apos;s move on</translation>
     </message>
     <message>
         <source>Pas de réponse</source>
@@ -432,7 +432,7 @@
         <translation>Best leave it at that</translation>
     </message>
     <message>
-        <source>Vous glissez sur une marche et dévalez tout l'escalier. Vous êtes grièvement blessé: l'aventure s'arrête ici.</source>
+        <source>Vous glissez sur une marche et dévalez tout l&apos;escalier. Vous êtes grièvement blessé: l&apos;aventure s&apos;arrête ici.</source>
         <translation>You slip on a step and tumble all the way down the stairs. You are badly hurt: the adventure ends here.</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
         <translation>Door 6</translation>
     </message>
     <message>
-        <source>Cette porte est solidement fermée. Seule une clé pourrait l'ouvrir.</source>
+        <source>Cette porte est solidement fermée. Seule une clé pourrait l&apos;ouvrir.</source>
         <translation>This door is firmly shut. Only a key could open it.</translation>
     </message>
     <message>
@@ -448,7 +448,7 @@
         <translation>Careful!</translation>
     </message>
     <message>
-        <source>Redescendre par ici est très dangereux: en dessous, il n'y a que le vide. Êtes-vous bien sûr de vouloir descendre?</source>
+        <source>Redescendre par ici est très dangereux: en dessous, il n&apos;y a que le vide. Êtes-vous bien sûr de vouloir descendre?</source>
         <translation>Going back down this way is very dangerous: below, there is nothing but thin air. Are you quite sure you want to go down?</translation>
     </message>
     <message>
@@ -472,12 +472,12 @@
         <translation>Go and look around</translation>
     </message>
     <message>
-        <source>L'échelle était vraiment pourrie: un barreau cède sous votre pied et vous tombez de très haut.</source>
+        <source>L&apos;échelle était vraiment pourrie: un barreau cède sous votre pied et vous tombez de très haut.</source>
         <translation>The ladder really was rotten: a rung gives way under your foot and you fall from a great height.</translation>
     </message>
     <message>
-        <source>Vous perdez l'équilibre et tombez dans le vide. On vous retrouvera tout en bas, aplati comme une crêpe.</source>
-        <translation>You lose your balance and fall into thin air. They'll find you at the very bottom, flat as a pancake.</translation>
+        <source>Vous perdez l&apos;équilibre et tombez dans le vide. On vous retrouvera tout en bas, aplati comme une crêpe.</source>
+        <translation>You lose your balance and fall into thin air. They&apos;ll find you at the very bottom, flat as a pancake.</translation>
     </message>
     <message>
         <source>La porte est verrouillée, mais la clé trouvée derrière le tableau semble justement faite pour cette serrure.</source>
@@ -488,11 +488,11 @@
         <translation>Warehouse</translation>
     </message>
     <message>
-        <source>C'est un entrepôt rempli d'un bric-à-brac incroyable, où vous dénichez un grappin. Au plafond s'ouvre un trou, bien trop haut pour vous...</source>
-        <translation>It's a warehouse full of unbelievable bric-a-brac, where you dig out a grappling hook. In the ceiling there is a hole, far too high for you...</translation>
+        <source>C&apos;est un entrepôt rempli d&apos;un bric-à-brac incroyable, où vous dénichez un grappin. Au plafond s&apos;ouvre un trou, bien trop haut pour vous...</source>
+        <translation>It&apos;s a warehouse full of unbelievable bric-a-brac, where you dig out a grappling hook. In the ceiling there is a hole, far too high for you...</translation>
     </message>
     <message>
-        <source>Vous essayez de l'atteindre</source>
+        <source>Vous essayez de l&apos;atteindre</source>
         <translation>You try to reach it</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@
         <translation>Sorry!</translation>
     </message>
     <message>
-        <source>Le trou est bien trop haut pour vous. Avec une corde attachée au grappin, peut-être pourriez-vous l'atteindre...</source>
+        <source>Le trou est bien trop haut pour vous. Avec une corde attachée au grappin, peut-être pourriez-vous l&apos;atteindre...</source>
         <translation>The hole is far too high for you. With a rope tied to the grappling hook, perhaps you could reach it...</translation>
     </message>
     <message>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Grâce aux tablettes de force de la sorcière, vous pourriez gravir ces marches sans peine. Si le cœur vous en dit...</source>
-        <translation>Thanks to the witch's strength tablets, you could climb these stairs with no trouble at all. If you feel like it...</translation>
+        <translation>Thanks to the witch&apos;s strength tablets, you could climb these stairs with no trouble at all. If you feel like it...</translation>
     </message>
     <message>
         <source>Vous gravissez cet escalier</source>
@@ -520,7 +520,7 @@
         <translation>Hardware shop</translation>
     </message>
     <message>
-        <source>En haut se trouve une quincaillerie. Rien d'intéressant: vous repartez aussitôt. Mais le quincaillier vous offre tout de même une sonnette électrique!</source>
+        <source>En haut se trouve une quincaillerie. Rien d&apos;intéressant: vous repartez aussitôt. Mais le quincaillier vous offre tout de même une sonnette électrique!</source>
         <translation>At the top is a hardware shop. Nothing of interest: you leave straight away. But the shopkeeper gives you an electric doorbell all the same!</translation>
     </message>
     <message>
@@ -528,11 +528,11 @@
         <translation>Huff, puff...</translation>
     </message>
     <message>
-        <source>Pfff... Vous voilà de nouveau en haut. Sans les vitamines, vous n'y seriez jamais arrivé!</source>
+        <source>Pfff... Vous voilà de nouveau en haut. Sans les vitamines, vous n&apos;y seriez jamais arrivé!</source>
         <translation>Huff, puff... Back at the top again. Without the vitamins, you would never have made it!</translation>
     </message>
     <message>
-        <source>Rien n'a changé dans l'entrepôt: le trou est toujours là, tout là-haut, dans le plafond.</source>
+        <source>Rien n&apos;a changé dans l&apos;entrepôt: le trou est toujours là, tout là-haut, dans le plafond.</source>
         <translation>Nothing has changed in the warehouse: the hole is still there, way up high in the ceiling.</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>You knock, and knock again... but nobody answers.</translation>
     </message>
     <message>
-        <source>Toujours rien d'intéressant dans ce bric-à-brac poussiéreux.</source>
+        <source>Toujours rien d&apos;intéressant dans ce bric-à-brac poussiéreux.</source>
         <translation>Still nothing of interest in all this dusty bric-a-brac.</translation>
     </message>
     <message>
@@ -556,7 +556,7 @@
         <translation>A present...</translation>
     </message>
     <message>
-        <source>Ça marche! La sonnette retentit, quelqu'un ouvre, vous tend une corde qui pourrait vous être utile, puis referme la porte sans un mot.</source>
+        <source>Ça marche! La sonnette retentit, quelqu&apos;un ouvre, vous tend une corde qui pourrait vous être utile, puis referme la porte sans un mot.</source>
         <translation>It works! The bell rings, someone opens the door, hands you a rope that might come in useful, then shuts it again without a word.</translation>
     </message>
     <message>
@@ -564,7 +564,7 @@
         <translation>You look elsewhere</translation>
     </message>
     <message>
-        <source>Assuré par la corde, vous avancez prudemment. La boîte contient des vitamines! Le pont s'effondre, mais la corde tient bon et vous descendez en rappel le long de la façade.</source>
+        <source>Assuré par la corde, vous avancez prudemment. La boîte contient des vitamines! Le pont s&apos;effondre, mais la corde tient bon et vous descendez en rappel le long de la façade.</source>
         <translation>Roped up, you edge forward carefully. The box holds vitamins! The bridge collapses, but the rope holds fast and you abseil down the front of the building.</translation>
     </message>
     <message>
@@ -588,15 +588,15 @@
         <translation>Too bad...</translation>
     </message>
     <message>
-        <source>Votre propulseur se déclenche, mais il ne fait que vous ramener en bas, au premier niveau. Vous gardez tout ce que vous avez trouvé: il ne vous reste qu'à remonter...</source>
+        <source>Votre propulseur se déclenche, mais il ne fait que vous ramener en bas, au premier niveau. Vous gardez tout ce que vous avez trouvé: il ne vous reste qu&apos;à remonter...</source>
         <translation>Your jetpack fires up, but it only takes you back down to the ground floor. You keep everything you found: all you can do now is climb back up...</translation>
     </message>
     <message>
         <source>Vous ne parvenez pas à vous retenir et vous tombez du toit. La chute est terrible.</source>
-        <translation>You can't hold on and you fall off the roof. It's a terrible fall.</translation>
+        <translation>You can&apos;t hold on and you fall off the roof. It&apos;s a terrible fall.</translation>
     </message>
     <message>
-        <source>Tout s'est effondré là-haut, derrière vous: inutile d'y retourner.</source>
+        <source>Tout s&apos;est effondré là-haut, derrière vous: inutile d&apos;y retourner.</source>
         <translation>Everything up there collapsed behind you: no point going back.</translation>
     </message>
     <message>
@@ -608,8 +608,8 @@
         <translation>YOU WIN!</translation>
     </message>
     <message>
-        <source>Votre propulseur se déclenche et vous emporte jusqu'à l'hélicoptère qui vous attendait. Il décolle aussitôt: vous êtes libre! Bravo, vous avez réussi à vous évader!</source>
-        <translation>Your jetpack fires up and carries you all the way to the helicopter that was waiting for you. It takes off at once: you're free! Well done, you managed to escape!</translation>
+        <source>Votre propulseur se déclenche et vous emporte jusqu&apos;à l&apos;hélicoptère qui vous attendait. Il décolle aussitôt: vous êtes libre! Bravo, vous avez réussi à vous évader!</source>
+        <translation>Your jetpack fires up and carries you all the way to the helicopter that was waiting for you. It takes off at once: you&apos;re free! Well done, you managed to escape!</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,9 @@
 # one line to the file named by KORVANE_PAROLE, as it comes. Orca imports it
 # from its settings folder when orca-customizations.py names it as the
 # speech server factory.
+#
+# Orca 43 (Debian 12) calls its speech servers' methods in camelCase, Orca 48
+# (Debian 13) the same methods in snake_case: the server answers to both.
 
 import os
 
@@ -20,6 +23,12 @@ def _ecrire(texte):
         _journal.write(texte + "\n")
 
 
+def _nom_de_touche(event):
+    # Orca 48's key events name themselves; Orca 43's carry their name.
+    nom = getattr(event, "get_key_name", None)
+    return nom() if callable(nom) else getattr(event, "event_string", "")
+
+
 class SpeechServer(speechserver.SpeechServer):
     _seul = None
 
@@ -29,20 +38,24 @@ class SpeechServer(speechserver.SpeechServer):
 
     @staticmethod
     def getSpeechServers():
-        return [SpeechServer.getSpeechServer()]
+        return [SpeechServer.get_speech_server()]
 
     @staticmethod
-    def getSpeechServer(info=None):
+    def get_speech_server(info=None):
         if SpeechServer._seul is None:
             SpeechServer._seul = SpeechServer()
         return SpeechServer._seul
+
+    getSpeechServer = get_speech_server
 
     @staticmethod
     def shutdownActiveServers():
         pass
 
-    def getInfo(self):
+    def get_info(self):
         return ["KORVANE", "korvane"]
+
+    getInfo = get_info
 
     def getVoiceFamilies(self):
         return []
@@ -50,13 +63,19 @@ class SpeechServer(speechserver.SpeechServer):
     def speak(self, text=None, acss=None, interrupt=True):
         _ecrire(text)
 
-    def speakCharacter(self, character, acss=None):
+    def speak_character(self, character, acss=None):
         _ecrire(character)
 
-    def speakKeyEvent(self, event, acss=None):
-        _ecrire(getattr(event, "event_string", ""))
+    speakCharacter = speak_character
 
-    def sayAll(self, utteranceIterator, progressCallback):
-        for contexte, _ in utteranceIterator:
+    def speak_key_event(self, event, acss=None):
+        _ecrire(_nom_de_touche(event))
+
+    speakKeyEvent = speak_key_event
+
+    def say_all(self, utterance_iterator, progress_callback):
+        for contexte, _ in utterance_iterator:
             _ecrire(contexte.utterance)
-            progressCallback(contexte, speechserver.SayAllContext.COMPLETED)
+            progress_callback(contexte, speechserver.SayAllContext.COMPLETED)
+
+    sayAll = say_all

@@ -7,15 +7,23 @@
 # (tests/serveurs/lancer --wm --bus), the accessibility bus started here, the
 # keys pressed as the player presses them, and Orca's speech read from the
 # test's own silent synthesizer (korvane_parole.py), all beside the player's
-# own desktop, screen reader and speech, which it leaves alone. Through door 1
-# and its dark room to the madman's picture:
-#   - each question's paragraph is spoken once, before its focused answer;
+# own desktop, screen reader and speech, which it leaves alone. From the
+# introduction through door 1 and its dark room to the madman's picture:
+#   - each window's text (the introduction's, each question's paragraph) is
+#     spoken once, before its focused button; the picture by what it shows,
+#     once;
 #   - nothing of the map is spoken between two windows of one scene.
+# Run with Orca 43 (Debian 12) and Orca 48 (Debian 13).
 #
-# In the game's French, or in its English with LANGUE en: then every text
-# waited for is the English the game's catalogues give for it.
+# In the game's French, or in another of its languages with LANGUE CODE: then
+# every text waited for is the one the game's catalogues give for it (its
+# French where they have none).
 #
 #   tst_lecteur.sh GAME [LANGUE]
+#
+# KORVANE_GARDER=1 keeps its folder under TMPDIR (what Orca said, Orca's and
+# the game's output); KORVANE_DEBUG_ORCA=1 has Orca write its debug log there
+# too (orca.debug), which slows it down.
 set -uo pipefail
 
 jeu=$1
@@ -27,18 +35,21 @@ dit() {
     printf '%s' "$2"
     return
   fi
-  python3 - "$catalogues" "$1" "$2" <<'FIN'
+  python3 - "$catalogues" "$langue" "$1" "$2" <<'FIN'
 import sys, glob, xml.etree.ElementTree as ET
-dossier, contexte, texte = sys.argv[1:]
-for chemin in sorted(glob.glob(dossier + "/*_en.ts")):
+dossier, langue, contexte, texte = sys.argv[1:]
+for chemin in sorted(glob.glob(dossier + "/*_" + langue + ".ts")):
     for c in ET.parse(chemin).getroot().iter("context"):
         if c.findtext("name") != contexte:
             continue
         for m in c.iter("message"):
             if m.findtext("source") == texte:
-                sys.stdout.write(m.findtext("translation"))
+                traduction = m.find("translation")
+                # The game shows the French of a text not yet translated.
+                finie = not traduction.get("type") and traduction.text
+                sys.stdout.write(traduction.text if finie else texte)
                 sys.exit(0)
-sys.exit("tst_lecteur: no English for " + contexte + ": " + texte)
+sys.exit("tst_lecteur: no " + contexte + " text in the catalogues of " + langue + ": " + texte)
 FIN
 }
 # Orca comes with Debian (scripts/setup installs it): only where no package of
@@ -130,7 +141,7 @@ export KORVANE_PAROLE=$parole
 mkdir "$dossier/bin"
 printf '#!/bin/sh\nexit 1\n' >"$dossier/bin/pgrep"
 chmod +x "$dossier/bin/pgrep"
-AT_SPI_BUS_ADDRESS=$adresse PATH="$dossier/bin:$PATH" orca -u "$dossier/orca" >"$dossier/orca.out" 2>&1 &
+AT_SPI_BUS_ADDRESS=$adresse PATH="$dossier/bin:$PATH" orca -u "$dossier/orca" ${KORVANE_DEBUG_ORCA:+--debug-file "$dossier/orca.debug"} >"$dossier/orca.out" 2>&1 &
 pids+=($!)
 orca=${pids[-1]}
 jeu_pid=
@@ -140,19 +151,33 @@ parole() { cat "$parole"; }
 # attendre TEXT [SECONDS]: waits until Orca has said TEXT, as long as Orca
 # (and the game, once started) runs, 60 s at most: Orca and the game are slow
 # to come up, and to answer, on a loaded machine.
-attendre() {
-  local limite=$((${2:-60} * 10))
+attendre() { attendre_l_un "${2:-60}" "\"$1\"" "$1"; }
+# attendre_bouton TEXT: the same for the button TEXT, said with its role:
+# "push button" in Orca 43 (ATK's name for the role), "button" in Orca 48
+# (AT-SPI's).
+attendre_bouton() { attendre_l_un 60 "the button \"$1\"" "$1 push button" "$1 button"; }
+# attendre_l_un SECONDS WHAT TEXT...: waits until Orca has said one of the texts.
+attendre_l_un() {
+  local limite=$(($1 * 10)) quoi=$2 motifs=() texte
+  shift 2
+  for texte; do motifs+=(-e "$texte"); done
   for _ in $(seq "$limite"); do
-    grep -qF -- "$1" "$parole" && return 0
-    kill -0 "$orca" 2>/dev/null || echouer "Orca ended before saying \"$1\""
+    grep -qF "${motifs[@]}" "$parole" && return 0
+    kill -0 "$orca" 2>/dev/null || echouer "Orca ended before saying $quoi"
     [ -z "$jeu_pid" ] || kill -0 "$jeu_pid" 2>/dev/null ||
-      echouer "the game ended before Orca said \"$1\": $(cat "$dossier/jeu.log")"
+      echouer "the game ended before Orca said $quoi: $(cat "$dossier/jeu.log")"
     sleep 0.1
   done
-  echouer "Orca never said \"$1\" within ${2:-60} s"
+  echouer "Orca never said $quoi within $((limite / 10)) s"
 }
-# touche KEY: presses a key, once the last thing said has been said.
-touche() { sleep 0.3; xdotool key "$1"; }
+# touche KEY: presses a key, once the last thing said has been said, and
+# holds it a tenth of a second, as a person does.
+touche() {
+  sleep 0.3
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+}
 
 attendre "Screen reader on." 120
 "$jeu" --langue "$langue" >"$dossier/jeu.log" 2>&1 &
@@ -164,16 +189,16 @@ lieu1=${lieu/\%1/1}
 lieu1=${lieu1/\%2/$(dit Carte "rez-de-chaussée")}
 fou=$(dit Fou "Le fou")
 titre=$(dit Carte "KORVANE - © 2026 l'équipe KORVANE")
-attendre "$(dit Intro "C'est parti!") push button"
+attendre_bouton "$(dit Intro "C'est parti!")"
 touche Return
 attendre "$lieu1"
 debut=$(parole | wc -l)
 touche space                                   # map button 1: door 1
-attendre "$(dit Scenes "Vous continuez de marcher") push button"
+attendre_bouton "$(dit Scenes "Vous continuez de marcher")"
 touche Tab
-attendre "$(dit Scenes "Vous entrez") push button"
+attendre_bouton "$(dit Scenes "Vous entrez")"
 touche Return                                  # the dark room
-attendre "$(dit Scenes "Vous sortez de la pièce") push button"
+attendre_bouton "$(dit Scenes "Vous sortez de la pièce")"
 touche Return                                  # the madman's picture
 attendre "$fou"
 sleep 1
@@ -181,23 +206,45 @@ touche Return                                  # back to the map
 attendre "${titre:0:16}"
 sleep 1
 
+intro=$(parole | head -n "$debut")
 scene=$(parole | tail -n +"$((debut + 1))")
 # Up to the picture's name: the scene, before the map comes back.
 avant=$(printf '%s\n' "$scene" | sed "/$fou/q")
 statut=0
-# The first words of the two paragraphs, those of door 1 and of its dark room.
-porte=$(dit Scenes "Sur cette porte entrouverte, quelqu'un a peint en grosses lettres rouges: «Entrez sans frapper!» Voilà une invitation bien aimable...")
-piece=$(dit Scenes "Il fait noir comme dans un four. Soudain, une voix caverneuse résonne: «Retiens bien ceci: au Quiz des Cancres, il faut toujours donner la mauvaise réponse!» Puis plus rien, le silence.")
-for paragraphe in "${porte:0:24}" "${piece:0:24}"; do
-  n=$(printf '%s\n' "$scene" | grep -cF "$paragraphe")
-  [ "$n" = 1 ] || { echo "tst_lecteur: \"$paragraphe...\" spoken $n times" >&2; statut=1; }
-done
-if printf '%s\n' "$avant" | grep -E "^[0-9]+ push button|${titre:0:9}|${lieu%%%1*}[0-9]" >&2; then
+# une_fois SPEECH TEXT [BUTTON]: TEXT is spoken once in SPEECH and, with
+# BUTTON, before Orca says that button.
+une_fois() {
+  local ligne bouton n
+  n=$(printf '%s\n' "$1" | grep -cF -- "$2")
+  if [ "$n" != 1 ]; then
+    echo "tst_lecteur: \"$2...\" spoken $n times" >&2
+    statut=1
+    return
+  fi
+  [ -n "${3:-}" ] || return
+  ligne=$(printf '%s\n' "$1" | grep -nF -- "$2" | cut -d: -f1)
+  bouton=$(printf '%s\n' "$1" | grep -nF -e "$3 push button" -e "$3 button" | head -n 1 | cut -d: -f1)
+  if [ -z "$bouton" ] || [ "$bouton" -lt "$ligne" ]; then
+    echo "tst_lecteur: \"$2...\" not spoken before the button \"$3\"" >&2
+    statut=1
+  fi
+}
+# The first words of each text: the introduction's, the paragraphs of door 1
+# and of its dark room, what the madman's picture shows.
+texte=$(dit Intro "Introduction du jeu. Appuyez sur «C'est parti!» pour commencer.")
+une_fois "$intro" "${texte:0:24}" "$(dit Intro "C'est parti!")"
+texte=$(dit Scenes "Sur cette porte entrouverte, quelqu'un a peint en grosses lettres rouges: «Entrez sans frapper!» Voilà une invitation bien aimable...")
+une_fois "$scene" "${texte:0:24}" "$(dit Scenes "Vous continuez de marcher")"
+texte=$(dit Scenes "Il fait noir comme dans un four. Soudain, une voix caverneuse résonne: «Retiens bien ceci: au Quiz des Cancres, il faut toujours donner la mauvaise réponse!» Puis plus rien, le silence.")
+une_fois "$scene" "${texte:0:24}" "$(dit Scenes "Vous sortez de la pièce")"
+texte=$(dit Fou "En gros plan sur un fond gris clair, le héros, un entonnoir sur la tête, un œil énorme et injecté de sang, la bouche pleine d'eau, crie dans une bulle: «GARGL! GLOUGLOU BLBLBL!»")
+une_fois "$scene" "${texte:0:24}"
+if printf '%s\n' "$avant" | grep -E "^[0-9]+ (push )?button|${titre:0:9}|${lieu%%%1*}[0-9]" >&2; then
   echo "tst_lecteur: the map was spoken between two windows of the scene" >&2
   statut=1
 fi
 if [ "$statut" != 0 ]; then
-  printf '%s\n' "$scene" | sed 's/^/  | /' >&2
+  parole | sed 's/^/  | /' >&2
   exit 1
 fi
 printf '%s\n' "$scene"

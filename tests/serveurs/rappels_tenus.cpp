@@ -6,9 +6,17 @@
 // compositor's answer to its last frame is under way. Qt's event thread, which
 // frees a frame callback when the answer comes, is held there until the main
 // thread either frees the same callback itself (the window hiding at once:
-// the callback is then freed twice) or waits for events (the window waiting
-// for the answer before it hides: the event thread then goes first, as Qt
-// needs). korvane_reponse_tenue() tells the test when the event thread is held.
+// the callback is then freed twice), waits for events, blocked in its poll
+// (the window waiting for the answer before it hides: the event thread then
+// goes first, as Qt needs), or waits for a lock of the window the answer is
+// for (Qt 6.4.3 and later free the callback on the event thread under the
+// window's frame lock, which hiding takes too: the window then hides once the
+// event thread is done). korvane_reponse_tenue() tells the test when the
+// event thread is held, korvane_fin_de_la_tenue() which of these let it go;
+// korvane_laisser_passer() lets it go without the main thread's waiting, and
+// returns once it is done with that answer: the main thread has yet to hear
+// of it (Qt tells it through its event queue), and the window has a frame of
+// its own on the way if it draws now.
 
 #include <dlfcn.h>
 #include <poll.h>
@@ -23,6 +31,7 @@
 
 struct wl_proxy;
 struct wl_display;
+struct wl_event_queue;
 
 namespace {
 
@@ -56,16 +65,40 @@ std::map<wl_proxy*, unsigned long> demandes;
 unsigned long attentes = 0; // times the main thread waited for events
 wl_proxy* tenu = nullptr;   // the callback the event thread is held on
 bool libereParLePrincipal = false;
+bool laisse = false;  // the held one let go by korvane_laisser_passer
+bool enCours = false; // and not yet dispatched to the end
+int distribuees = 0;  // dispatches of answers under way on the event thread
 wl_display* affichage = nullptr;
+// The Qt mutex the main thread is blocked on, held by another thread.
+const void* principalBloqueSur = nullptr;
+// What let the last held answer go (korvane_fin_de_la_tenue).
+const char* fin = "no answer held";
 
-void AttendDesEvenements()
+// Whether the main thread is blocked on a lock of the window that the held
+// callback is for: a mutex within it (its frame lock; Qt gives the window to
+// the callback's listener as its data).
+bool AttendLaFenetre(wl_proxy* rappel)
 {
-    if (!SurLeFilPrincipal())
+    using Donnees = void* (*)(wl_proxy*);
+    static auto donnees = DuClientWayland<Donnees>("wl_proxy_get_user_data");
+    const auto* fenetre = static_cast<const char*>(donnees(rappel));
+    const auto* bloque = static_cast<const char*>(principalBloqueSur);
+    constexpr std::size_t TailleDUneFenetre = 4096; // QWaylandWindow's, and more
+    return fenetre && bloque && bloque >= fenetre && bloque < fenetre + TailleDUneFenetre;
+}
+
+// The main thread about to poll: waiting, unless it only looks (a timeout of
+// 0, as Qt's event loop does before it handles what is queued).
+void AttendDesEvenements(bool bloque)
+{
+    if (!SurLeFilPrincipal() || !bloque)
         return;
     std::lock_guard<std::mutex> garde(verrou);
     ++attentes;
     signal_.notify_all();
 }
+
+bool Bloque(const timespec* delai) { return !delai || delai->tv_sec != 0 || delai->tv_nsec != 0; }
 
 } // namespace
 
@@ -115,6 +148,7 @@ __attribute__((visibility("default"))) void wl_proxy_destroy(wl_proxy* proxy)
         liberer(proxy);
         garde.lock();
         libereParLePrincipal = true;
+        fin = "freed by the main thread too";
         signal_.notify_all();
         return;
     }
@@ -125,21 +159,79 @@ __attribute__((visibility("default"))) void wl_proxy_destroy(wl_proxy* proxy)
         const unsigned long depuis = demande->second;
         tenu = proxy;
         libereParLePrincipal = false;
+        fin = "still held";
         signal_.notify_all();
-        signal_.wait_for(garde, std::chrono::seconds(10),
-                         [&] { return libereParLePrincipal || attentes != depuis; });
+        const bool lache = signal_.wait_for(garde, std::chrono::seconds(10), [&] {
+            return libereParLePrincipal || attentes != depuis || laisse || AttendLaFenetre(proxy);
+        });
+        if (libereParLePrincipal)
+            fin = "freed by the main thread too";
+        else if (laisse)
+            fin = "let go";
+        else if (attentes != depuis)
+            fin = "the main thread waiting for events";
+        else if (lache)
+            fin = "the main thread waiting for the window's lock";
+        else
+            fin = "nothing within 10 s";
         tenu = nullptr;
+        enCours = laisse;
+        laisse = false;
     }
     demandes.erase(proxy);
     garde.unlock();
     liberer(proxy);
 }
 
+// The events of a queue dispatched, on the event thread: that of the
+// callback let go is done with once its dispatch returns.
+__attribute__((visibility("default"))) int wl_display_dispatch_queue_pending(wl_display* d,
+                                                                             wl_event_queue* file)
+{
+    static auto vrai =
+        DuClientWayland<int (*)(wl_display*, wl_event_queue*)>("wl_display_dispatch_queue_pending");
+    if (SurLeFilPrincipal())
+        return vrai(d, file);
+    {
+        std::lock_guard<std::mutex> garde(verrou);
+        ++distribuees;
+    }
+    const int resultat = vrai(d, file);
+    std::lock_guard<std::mutex> garde(verrou);
+    --distribuees;
+    enCours = false;
+    signal_.notify_all();
+    return resultat;
+}
+
+// Qt's QMutex::lock() on a mutex another thread holds
+// (QBasicMutex::lockInternal(), its `this` the first argument): the main
+// thread blocked there is told to the event thread.
+__attribute__((visibility("default"))) void VerrouDeQt(void* mutex) noexcept
+    __asm__("_ZN11QBasicMutex12lockInternalEv");
+void VerrouDeQt(void* mutex) noexcept
+{
+    static auto vrai = reinterpret_cast<void (*)(void*) noexcept>(
+        dlsym(RTLD_NEXT, "_ZN11QBasicMutex12lockInternalEv"));
+    if (!SurLeFilPrincipal()) {
+        vrai(mutex);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> garde(verrou);
+        principalBloqueSur = mutex;
+        signal_.notify_all();
+    }
+    vrai(mutex);
+    std::lock_guard<std::mutex> garde(verrou);
+    principalBloqueSur = nullptr;
+}
+
 // The main thread waiting for events, whichever way its event loop polls.
 __attribute__((visibility("default"))) int poll(pollfd* fds, nfds_t n, int delai)
 {
     static auto vrai = DeLaLibC<int (*)(pollfd*, nfds_t, int)>("poll");
-    AttendDesEvenements();
+    AttendDesEvenements(delai != 0);
     return vrai(fds, n, delai);
 }
 
@@ -147,7 +239,7 @@ __attribute__((visibility("default"))) int __poll_chk(pollfd* fds, nfds_t n, int
                                                       size_t taille)
 {
     static auto vrai = DeLaLibC<int (*)(pollfd*, nfds_t, int, size_t)>("__poll_chk");
-    AttendDesEvenements();
+    AttendDesEvenements(delai != 0);
     return vrai(fds, n, delai, taille);
 }
 
@@ -156,7 +248,7 @@ __attribute__((visibility("default"))) int ppoll(pollfd* fds, nfds_t n, const ti
 {
     static auto vrai =
         DeLaLibC<int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*)>("ppoll");
-    AttendDesEvenements();
+    AttendDesEvenements(Bloque(delai));
     return vrai(fds, n, delai, masque);
 }
 
@@ -165,7 +257,7 @@ __attribute__((visibility("default"))) int __ppoll_chk(pollfd* fds, nfds_t n, co
 {
     static auto vrai =
         DeLaLibC<int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*, size_t)>("__ppoll_chk");
-    AttendDesEvenements();
+    AttendDesEvenements(Bloque(delai));
     return vrai(fds, n, delai, masque, taille);
 }
 
@@ -182,6 +274,38 @@ __attribute__((visibility("default"))) bool korvane_reponse_tenue(int ms)
         garde.lock();
     }
     return signal_.wait_for(garde, std::chrono::milliseconds(ms), [] { return tenu != nullptr; });
+}
+
+// What let the last held answer go: "freed by the main thread too", "the main
+// thread waiting for events", "the main thread waiting for the window's lock",
+// "let go" (korvane_laisser_passer), "nothing within 10 s", or "no answer held".
+__attribute__((visibility("default"))) const char* korvane_fin_de_la_tenue()
+{
+    std::lock_guard<std::mutex> garde(verrou);
+    return fin;
+}
+
+// Lets the event thread go on with the answer it is held on, and waits, `ms`
+// at most, until it is done with it: whether it is.
+__attribute__((visibility("default"))) bool korvane_laisser_passer(int ms)
+{
+    std::unique_lock<std::mutex> garde(verrou);
+    if (!tenu)
+        return false;
+    laisse = true;
+    signal_.notify_all();
+    return signal_.wait_for(garde, std::chrono::milliseconds(ms),
+                            [] { return !tenu && !laisse && !enCours; });
+}
+
+// Waits, `ms` at most, until the event thread is out of its dispatch of the
+// compositor's answers: whether it is. Qt 6.4.2 tells the main thread of an
+// answer before it is done with the window it was for, which must not be
+// destroyed before then.
+__attribute__((visibility("default"))) bool korvane_reponses_distribuees(int ms)
+{
+    std::unique_lock<std::mutex> garde(verrou);
+    return signal_.wait_for(garde, std::chrono::milliseconds(ms), [] { return distribuees == 0; });
 }
 
 } // extern "C"

@@ -7,7 +7,8 @@
 #
 #   tst_demarrage.sh KORVANE [--message TEXT]... [--fin STATUS] [--sortie FILE]
 #                    [--limite ULIMIT] [--sans-privilege] [--argument ARG]...
-#                    [--option-longue N] [--sans-greffon PLATFORM]
+#                    [--option-longue N] [--porte] [--memoire-courte]
+#                    [--sans-greffon PLATFORM]
 #                    [VARIABLE=VALUE]...
 #
 # Within a few seconds the introduction must be on screen, centred when it
@@ -25,6 +26,12 @@
 #               other process: root is not held to a limit of processes (-u)
 #   --argument  an argument on its command line
 #   --option-longue  an unknown option of N characters on its command line
+#   --porte     on the map, door 1 is played before Ctrl+Q: the question, the
+#               room, the picture of the madman, each answered from the keyboard
+#   --memoire-courte  memory may run short (a limit given by --limite): the
+#               game may end by itself at any point instead, but only with
+#               status 1 and its one line that says so, the line alone; and
+#               Qt never says it was given a picture it cannot paint into
 #   --sans-greffon  Qt's plugin for that platform missing ("wayland": Debian's
 #               qt6-wayland not installed): a copy of the game runs, its
 #               qt.conf giving it Qt's plugins but that one
@@ -34,7 +41,7 @@ korvane=$1; shift
 messages=()
 variables=()
 arguments=()
-fin='' sortie=/dev/null limite='' privilege=1 greffon='' sans=()
+fin='' sortie=/dev/null limite='' privilege=1 porte=0 memoire=0 greffon='' sans=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --message) messages+=("$2"); shift ;;
@@ -44,6 +51,8 @@ while [ $# -gt 0 ]; do
     --sans-privilege) privilege=0 ;;
     --argument) arguments+=("$2"); shift ;;
     --option-longue) arguments+=("--$(head -c "$(($2 - 2))" /dev/zero | tr '\0' x)"); shift ;;
+    --porte) porte=1 ;;
+    --memoire-courte) memoire=1 ;;
     --sans-greffon) greffon=$2; shift ;;
     *) variables+=("$1") ;;
   esac
@@ -71,15 +80,48 @@ echouer() {
   exit 1
 }
 
-# attendre SECONDS COMMAND...: true once the command succeeds.
+# attendre SECONDS COMMAND...: true once the command succeeds; false at once
+# if the game is gone.
 attendre() {
   local limite=$(($1 * 10)); shift
-  for _ in $(seq "$limite"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq "$limite"); do
+    "$@" >/dev/null 2>&1 && return 0
+    [ -z "$jeu" ] || kill -0 "$jeu" 2>/dev/null || return 1
+    sleep 0.1
+  done
   return 1
 }
 
 fenetre() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 visible() { [ -n "$(fenetre "$1")" ]; }
+absente() { [ -z "$(fenetre "$1")" ]; }
+# The game's window of that title given the keyboard, as a click on it would.
+activer() {
+  local w
+  w=$(fenetre "$1")
+  [ -n "$w" ] || return 1
+  xdotool windowactivate --sync "$w" >/dev/null 2>&1 || xdotool windowfocus --sync "$w"
+}
+
+# The line the game ends with when memory runs short.
+sansMemoire="korvane: mémoire insuffisante; le jeu s'arrête."
+# Under --memoire-courte, once the game is gone by itself at the step named:
+# it must have ended for want of memory, with its line alone and status 1.
+finFauteDeMemoire() {
+  [ "$memoire" = 1 ] && ! kill -0 "$jeu" 2>/dev/null || return 1
+  wait "$jeu"
+  statut=$?
+  jeu=
+  [ "$statut" -lt 128 ] || echouer "the game was killed by signal $((statut - 128)) $1"
+  [ "$statut" = 1 ] || echouer "the game ended by itself with status $statut $1"
+  messages=("$sansMemoire")
+  verifierErreurs
+  verifierPeintures
+  verifierRestes
+  echo "memory ran short $1: the game ended with its line"
+  echo "PASS"
+  exit 0
+}
 
 # Standard error: each line asked for, and none other of the game's own, none
 # longer than a line of a terminal or two.
@@ -93,6 +135,13 @@ verifierErreurs() {
     echouer "standard error holds $propres lines of the game's, not ${#messages[@]}"
   ! grep '^korvane:' "$dossier/erreurs" | grep -q '.\{300\}' ||
     echouer "a line of the game's on standard error is longer than 300 characters"
+}
+
+# Every picture Qt was given could be painted into: none it could not
+# allocate, painted anyway with no engine (and a crash after).
+verifierPeintures() {
+  ! grep -q 'Paint device returned engine == 0' "$dossier/erreurs" ||
+    echouer "Qt was given a picture it could not paint into"
 }
 
 # Nothing left behind: no process with the mark, no file in the home (the
@@ -130,6 +179,10 @@ if [ "$privilege" = 0 ]; then
   utilisateur=$((60000 + $$ % 5000))
   while [ -n "$(ps -o pid= -u "$utilisateur")" ]; do utilisateur=$((utilisateur + 1)); done
   chmod 711 "$dossier"
+  # The program from a folder that user may enter: a build in a home of mode
+  # 700 (Debian's default since 12), or in /root, is out of its reach.
+  install -m 755 "$korvane" "$dossier/korvane"
+  korvane=$dossier/korvane
   mkdir -m 700 "$dossier/run"
   chown "$utilisateur:$utilisateur" "$dossier/home" "$dossier/run"
   variables=(XDG_RUNTIME_DIR="$dossier/run" "${variables[@]}")
@@ -160,7 +213,7 @@ if [ -n "$fin" ]; then
   exit 0
 fi
 
-attendre 10 visible '^KORVANE$' ||
+attendre 10 visible '^KORVANE$' || finFauteDeMemoire "before the introduction" ||
   echouer "no introduction on screen within 10 s (${variables[*]})"
 echo "the introduction is up after $((($(date +%s%N) - debut) / 1000000)) ms (${variables[*]})"
 intro=$(fenetre '^KORVANE$')
@@ -188,11 +241,34 @@ if [ "$largeur" -le "$largeurEcran" ] && [ "$hauteur" -le "$hauteurEcran" ]; the
 fi
 
 # It plays: Return presses "C'est parti!", the map comes, Ctrl+Q ends the game.
-xdotool windowactivate --sync "$intro" >/dev/null 2>&1 || xdotool windowfocus --sync "$intro"
+activer '^KORVANE$'
 xdotool key --clearmodifiers Return
-attendre 10 visible '^KORVANE - ' || echouer "Return on the introduction shows no map"
-carte=$(fenetre '^KORVANE - ')
-xdotool windowactivate --sync "$carte" >/dev/null 2>&1 || xdotool windowfocus --sync "$carte"
+attendre 10 visible '^KORVANE - ' || finFauteDeMemoire "after the introduction" ||
+  echouer "Return on the introduction shows no map"
+if [ "$porte" = 1 ]; then
+  # Door 1, the map's first button, which has the focus: "Vous entrez" (the
+  # left answer, before the right one that has the focus), the room's one
+  # answer, then the picture that follows, closed by Escape.
+  activer '^KORVANE - '
+  xdotool key --clearmodifiers space
+  attendre 10 visible '^Porte 1$' || finFauteDeMemoire "at door 1" ||
+    echouer "Space on the map's first button shows no question"
+  activer '^Porte 1$' || finFauteDeMemoire "at door 1" || echouer "door 1's question went"
+  xdotool key --clearmodifiers shift+Tab space
+  attendre 10 visible '^Pièce 1$' || finFauteDeMemoire "in room 1" ||
+    echouer "«Vous entrez» shows no room"
+  activer '^Pièce 1$' || finFauteDeMemoire "in room 1" || echouer "room 1's question went"
+  xdotool key --clearmodifiers Return
+  # The picture, which has no title, comes as the room's question goes.
+  attendre 10 absente '^Pièce 1$' || finFauteDeMemoire "in room 1" ||
+    echouer "the room's question did not go"
+  sleep 1
+  finFauteDeMemoire "at the picture"
+  xdotool key --clearmodifiers Escape
+  sleep 0.5
+  finFauteDeMemoire "back on the map"
+fi
+activer '^KORVANE - ' || finFauteDeMemoire "on the map" || echouer "the map went"
 xdotool key --clearmodifiers ctrl+q
 attendre 10 sh -c "! kill -0 $jeu" || echouer "Ctrl+Q did not end the game within 10 s"
 wait "$jeu"
@@ -201,5 +277,6 @@ jeu=
 [ "$statut" = 0 ] || echouer "the game ended with status $statut"
 
 verifierErreurs
+verifierPeintures
 verifierRestes
 echo "PASS"

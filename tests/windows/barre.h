@@ -2,39 +2,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The title bar Qt 6.4 draws round a window on Wayland where the compositor
-// draws none (Weston, mutter): it places the title centred by its width in
-// the application's font, draws it at 14 pixels, and cuts it where the room
-// before its three buttons ends (18 pixels each, 5 apart, 8 from the right
-// edge, and 5 before them). The client cannot read that bar's pixels, so the
-// tests work them out so.
+// What the title bar Qt draws round a window on Wayland where the compositor
+// draws none (Weston, mutter) shows of a title, as the game works it out
+// (OuQtEcritLeTitre): the client cannot read that bar's pixels.
 
-#include <QFont>
-#include <QFontMetrics>
+#include "windows/bureau/plateforme.h"
+
 #include <QString>
 
 namespace korvane::test {
 
-struct TitreDansLaBarre {
-    int fin = 0;   // where the title drawn ends
-    int place = 0; // where the bar cuts it
-    QString lu;    // what the bar shows of it
-    bool tient() const { return fin <= place; }
-};
-
-inline TitreDansLaBarre TitreDansLaBarreDeQt(const QString& titre, int largeurDuCadre)
+// Whether the title bar over a window of that client width shows that title
+// whole; else, in `pourquoi`, where it is drawn and where the bar cuts it.
+inline bool LaBarreLeMontre(const QString& titre, int largeur, QString* pourquoi = nullptr)
 {
-    QFont police;
-    police.setPixelSize(14);
-    const QFontMetrics dessinee(police);
-    const int debut = (largeurDuCadre - QFontMetrics(QFont()).horizontalAdvance(titre)) / 2;
-    TitreDansLaBarre t;
-    t.fin = debut + dessinee.horizontalAdvance(titre);
-    t.place = largeurDuCadre - 8 - 3 * 18 - 2 * 5 - 5;
-    t.lu = titre;
-    while (!t.lu.isEmpty() && debut + dessinee.horizontalAdvance(t.lu) > t.place)
-        t.lu.chop(1);
-    return t;
+    const auto ecrit = OuQtEcritLeTitre(titre, largeur);
+    if (ecrit && ecrit->Tient())
+        return true;
+    if (pourquoi)
+        *pourquoi = ecrit ? QString("«%1» is drawn from x = %2 to %3 on the %4 bar over %5 pixels, "
+                                    "which shows x = %6 to %7")
+                                .arg(titre)
+                                .arg(ecrit->debut)
+                                .arg(ecrit->fin)
+                                .arg(LaBarreDeTitre())
+                                .arg(largeur)
+                                .arg(ecrit->gauche)
+                                .arg(ecrit->droite)
+                          : QString("the game knows no title bar here");
+    return false;
 }
 
 } // namespace korvane::test

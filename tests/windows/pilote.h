@@ -30,14 +30,19 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvane::test {
 
-// The language the windows are tested in: French, or English where the test
-// is run with KORVANE_TEST_LANGUE=en.
+// The language the windows are tested in: French, or the language of the
+// game's catalogues the test is run in with KORVANE_TEST_LANGUE=CODE.
 inline Langue LangueDesTests()
 {
-    return LangueNommee(qEnvironmentVariable("KORVANE_TEST_LANGUE")).value_or(Langue::Francais);
+    const QString nom = qEnvironmentVariable("KORVANE_TEST_LANGUE");
+    const std::optional<Langue> langue = LangueNommee(nom);
+    if (!nom.isEmpty() && !langue)
+        qFatal("KORVANE_TEST_LANGUE=%s: the game has no catalogue for it", qPrintable(nom));
+    return langue.value_or(Francais);
 }
 
 // The real windows, except that the end of the program is only counted.

@@ -93,7 +93,8 @@ void ToutEstNomme(QWidget* fenetre)
 }
 
 // What a screen reader reads as a window opens, before its focused control:
-// the window's description, then the text of its labels.
+// the window's description (Orca 43; Orca 48 not always), then the text of
+// its labels.
 QStringList Lu(QWidget* fenetre)
 {
     QAccessibleInterface* racine = Interface(fenetre);
@@ -167,6 +168,76 @@ private slots:
         QCOMPARE(bool(i->state().disabled), niveau != 1);
         QVERIFY(i->state().focusable);
         QCOMPARE(i->parent()->object(), Controle<Dessin>(&Trouvee<Carte>(), "fond"));
+    }
+
+    // A screen reader's "activate" presses a button through its action,
+    // which Qt does not hold back under a modal window as it holds back the
+    // mouse and the keys. On the map it plays the place; pressed so while a
+    // scene's question waits, another place's button starts nothing: its
+    // scene inside the first would wait for an answer in the same question
+    // window, and the game would hang.
+    void boutonDeLaCartePresseParSonAction()
+    {
+        // The real windows, but a question asked while another waits is
+        // refused, as if answered on the right, and counted: the test fails
+        // then, where the game would hang.
+        class SansQuestionDansUneQuestion : public EcranDeTest {
+        public:
+            int MontrerQuestion(std::string_view titre, std::string_view texte,
+                                std::string_view reponse1, std::string_view reponse2) override
+            {
+                if (enCours_) {
+                    imbriquees << QString::fromUtf8(titre.data(), qsizetype(titre.size()));
+                    return 2;
+                }
+                enCours_ = true;
+                const int reponse = EcranDeTest::MontrerQuestion(titre, texte, reponse1, reponse2);
+                enCours_ = false;
+                return reponse;
+            }
+            QStringList imbriquees; // the questions asked inside another
+        private:
+            bool enCours_ = false;
+        } ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        const auto presser = [](Bouton* bouton) {
+            QAccessibleActionInterface* actions = Interface(bouton)->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        };
+        Bouton* porte2 = carte.Commande(2);
+        int pressions = 0; // the presses that reached the button
+        connect(porte2, &QAbstractButton::clicked, this, [&] { ++pressions; });
+        Pilote pilote;
+        pilote << [&](QWidget* modale) { // "Porte 1"
+            presser(porte2);
+            // (Qt shows the button pressed for a moment, then clicks it.)
+            QTRY_COMPARE(pressions, 1);
+            ViderLaFile();
+            QVERIFY2(ecran.imbriquees.isEmpty(), qPrintable("a scene started inside the first: " +
+                                                            ecran.imbriquees.join(", ")));
+            QCOMPARE(QApplication::activeModalWidget(), modale);
+            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+            Cliquer(Controle<Bouton>(modale, "Commande2")); // "Vous continuez de marcher"
+        };
+        Cliquer(carte.Commande(1));
+        QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues, QStringList{"Porte 1"});
+
+        // The map free again, the same press plays the place.
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Porte 2"));
+            Cliquer(Controle<Bouton>(modale, "Commande2"));
+        };
+        presser(porte2);
+        QTRY_VERIFY(pilote.fini());
+        QTRY_COMPARE(pressions, 2);
+        QCOMPARE(pilote.vues, QStringList({"Porte 1", "Porte 2"}));
+        QVERIFY(!QApplication::activeModalWidget() ||
+                !QApplication::activeModalWidget()->isVisible());
     }
 
     // The map: the picture, the twelve buttons on it, the menus with their
@@ -251,6 +322,10 @@ private slots:
         QCOMPARE(i->text(QAccessible::Name), nom);
         // Read once: a window's description does not repeat its labels.
         QVERIFY2(FoisLu(fenetre, description) == 1, qPrintable(Lu(fenetre).join(" | ")));
+        // And it has none: its text is a label's, as Orca 43 and 48 both read
+        // it (48 reads a dialog's description twice, or not at all in the
+        // first window it meets).
+        QCOMPARE(i->text(QAccessible::Description), QString());
         ToutEstNomme(fenetre);
         QCOMPARE(Boutons(fenetre), boutons);
         int graphiques = 0;

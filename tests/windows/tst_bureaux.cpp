@@ -770,9 +770,9 @@ private slots:
             QVERIFY2(r == places.front(), qPrintable("opened at " + ou.join("; ")));
     }
 
-    // The restart box's title reads whole on the title bar that Qt 6.4 draws
-    // under mutter (mutter draws none for Wayland clients), as barre.h works
-    // it out.
+    // The restart box's title reads whole on the title bar that Qt draws
+    // under mutter (mutter draws none for Wayland clients): bradient's on Qt
+    // 6.4, adwaita's from Qt 6.8, as the game works it out (barre.h).
     void titreDeLaConfirmation()
     {
         Demarrer();
@@ -788,16 +788,8 @@ private slots:
             // What the title bar shows: the whole title, not a shortened one.
             const QString titre = boite->windowHandle()->title();
             QCOMPARE(titre, boite->windowTitle());
-            const int largeur = boite->frameGeometry().width();
-            const TitreDansLaBarre barre = TitreDansLaBarreDeQt(titre, largeur);
-            QVERIFY2(barre.tient(),
-                     qPrintable(QString("«%1» ends at x = %2 on a bar %3 pixels wide that cuts "
-                                        "it at %4: it reads «%5»")
-                                    .arg(titre)
-                                    .arg(barre.fin)
-                                    .arg(largeur)
-                                    .arg(barre.place)
-                                    .arg(barre.lu)));
+            QString pourquoi;
+            QVERIFY2(LaBarreLeMontre(titre, boite->width(), &pourquoi), qPrintable(pourquoi));
             boite->button(QMessageBox::Cancel)->click();
         };
         recommencer->trigger();

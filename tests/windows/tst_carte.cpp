@@ -6,7 +6,9 @@
 
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
+#include "windows/dessin/apparence.h"
 #include "windows/dessin/dessin.h"
+#include "windows/dessin/twips.h"
 #include "barre.h"
 #include "etat.h"
 #include "focus.h"
@@ -19,12 +21,19 @@
 #include "question.h"
 
 #include <QBackingStore>
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDir>
+#include <QFile>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -33,6 +42,22 @@
 
 using namespace korvane;
 using namespace korvane::test;
+
+// GNOME's settings portal, as much of it as Qt's adwaita title bar reads
+// (and the game after it): the title bar's buttons, KORVANE_TEST_GNOME
+// ("appmenu:minimize,maximize,close"), and its bold font.
+using ReglagesDuPortail = QMap<QString, QVariantMap>;
+class PortailDeGnome : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public slots:
+    ReglagesDuPortail ReadAll(const QStringList&)
+    {
+        return {{"org.gnome.desktop.wm.preferences",
+                 {{"button-layout", qEnvironmentVariable("KORVANE_TEST_GNOME")},
+                  {"titlebar-font", QString("Cantarell Bold 11")}}}};
+    }
+};
 
 class TestCarte : public QObject {
     Q_OBJECT
@@ -120,35 +145,34 @@ class TestCarte : public QObject {
     // What Qt's own title bar shows of a window's title on Wayland: the title
     // itself where it fits, else as much of it as fits, ended with "…", so
     // that the bar shows no title cut short without a sign; the window's
-    // title itself, which a screen reader reads, stays whole.
+    // title itself, which a screen reader reads, stays whole. Where Qt draws
+    // no title bar (X11, KWin, offscreen), the window system is given the
+    // whole title.
     static void VerifierLaBarre(QWidget* fenetre, const QString& titre)
     {
         QCOMPARE(fenetre->windowTitle(), titre);
         QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        if (!BarresDeQt(*fenetre)) {
+            QCOMPARE(LaBarreDeTitre(), QString());
+            QCOMPARE(fenetre->windowHandle()->title(), titre);
+            return;
+        }
         const QChar points(0x2026); // …
-        const auto decrire = [&] {
-            const QString barre = fenetre->windowHandle()->title();
-            const TitreDansLaBarre t =
-                TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width());
-            return QString("%1: the bar of %2 pixels shows «%3», which ends at x = %4 and is "
-                           "cut at %5 («%6»)")
-                .arg(fenetre->objectName())
-                .arg(fenetre->frameGeometry().width())
-                .arg(barre)
-                .arg(t.fin)
-                .arg(t.place)
-                .arg(t.lu);
-        };
+        QString pourquoi;
         const auto juste = [&] {
             const QString barre = fenetre->windowHandle()->title();
             const bool entier = barre == titre;
             const bool raccourci = barre.size() > 1 && barre.endsWith(points) &&
                                    titre.startsWith(barre.chopped(1)) &&
                                    barre.size() <= titre.size();
-            return (entier || raccourci) &&
-                   TitreDansLaBarreDeQt(barre, fenetre->frameGeometry().width()).tient();
+            pourquoi = QString("%1: the bar shows «%2»").arg(fenetre->objectName(), barre);
+            QString ou;
+            const bool montre = LaBarreLeMontre(barre, fenetre->width(), &ou);
+            if (!montre)
+                pourquoi += ": " + ou;
+            return (entier || raccourci) && montre;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(juste(), qPrintable(decrire()), 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(juste(), qPrintable(pourquoi), 3000);
         QCOMPARE(fenetre->windowTitle(), titre);
     }
 
@@ -164,6 +188,19 @@ class TestCarte : public QObject {
             QVERIFY2(!w->testAttribute(Qt::WA_NativeWindow),
                      qPrintable(nom + " asks for a native window"));
         }
+    }
+
+    // Moves the map away from the middle of the screen, where its loading
+    // put it, as the player drags it by its title bar: where it then is. On
+    // Wayland, where the compositor places the windows, it stays put.
+    static QPoint Deplacer(Carte& carte)
+    {
+        if (SurWayland())
+            return carte.pos();
+        const QPoint ailleurs = carte.pos() + QPoint(-173, 97);
+        carte.move(ailleurs);
+        [&] { QTRY_COMPARE(carte.pos(), ailleurs); }();
+        return carte.pos();
     }
 
     // To the map, once what the game does ahead while the player reads it
@@ -190,7 +227,105 @@ class TestCarte : public QObject {
         return carte;
     }
 
+    // Whether Qt draws the window's title bar: on Wayland, where the
+    // compositor draws none, its frame.
+    static bool BarresDeQt(const QWidget& fenetre)
+    {
+        return SurWayland() && !fenetre.windowHandle()->frameMargins().isNull();
+    }
+
+    // The decoration Qt's Wayland client takes for its title bars, as it
+    // chooses it: the one QT_WAYLAND_DECORATION names, if installed; else, on
+    // a GNOME desktop, adwaita, if installed (from Qt 6.8); else bradient.
+    static QString LaBarreQueQtPrend()
+    {
+        const QString greffon =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/wayland-decoration-client/lib%1.so";
+        const QString demandee = qEnvironmentVariable("QT_WAYLAND_DECORATION");
+        if (!demandee.isEmpty() && QFile::exists(greffon.arg(demandee)))
+            return demandee;
+        if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains("GNOME") &&
+            QFile::exists(greffon.arg("adwaita")))
+            return "adwaita";
+        return "bradient";
+    }
+
+    // The compositor's own picture of its output (tests/serveurs/lancer --capture).
+    static QImage ImageDuCompositeur()
+    {
+        QTemporaryDir dossier;
+        QProcess capture;
+        capture.setWorkingDirectory(dossier.path());
+        capture.start(qEnvironmentVariable("KORVANE_CAPTURE"), QStringList());
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(capture.state(), QProcess::NotRunning, 10000); }();
+        const QStringList images = QDir(dossier.path()).entryList({"*.png"});
+        return images.isEmpty() ? QImage() : QImage(dossier.filePath(images.front()));
+    }
+
+    // Where the title on a question's title bar has ink in the compositor's
+    // picture, between x = de and a (from the left edge of its surface, in
+    // the window's pixels): the first and last columns, or nothing.
+    static std::optional<std::pair<qreal, qreal>>
+    EncreDuTitre(const QImage& image, const QWidget& question, qreal de, qreal a, QString& pourquoi)
+    {
+        const qreal echelle = question.devicePixelRatioF();
+        const int largeur = qRound(question.width() * echelle);
+        // The client's top-left corner: the first row of the question's light
+        // cyan as wide as the window.
+        QPoint client(-1, -1);
+        for (int y = 0; y < image.height() && client.y() < 0; ++y)
+            for (int x = 0, n = 0; x < image.width(); ++x) {
+                n = image.pixelColor(x, y) == CyanClair ? n + 1 : 0;
+                if (n >= largeur - 1) {
+                    client = {x + 1 - n, y};
+                    break;
+                }
+            }
+        if (client.y() < 0) {
+            pourquoi = "the question is not seen whole on the screen";
+            return std::nullopt;
+        }
+        const qreal bord = question.windowHandle()->frameMargins().left();
+        const QColor fond = image.pixelColor(client + QPoint(int(echelle), -3 * int(echelle)));
+        // (Ink: the title's colour, grey when the window is not active, not
+        // the bar's border, a lighter grey.)
+        const auto encre = [&](int x) {
+            for (int y = client.y() - int(24 * echelle); y < client.y() - int(8 * echelle); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - fond.red()) + std::abs(c.green() - fond.green()) +
+                        std::abs(c.blue() - fond.blue()) >
+                    120)
+                    return true;
+            }
+            return false;
+        };
+        // (Over the client's width: a bar's shadow shows what is behind it.)
+        std::optional<std::pair<qreal, qreal>> trouvee;
+        for (int x = client.x() + int(std::max(de - bord, qreal(0)) * echelle);
+             x < client.x() + std::min(a - bord, qreal(question.width())) * echelle; ++x)
+            if (encre(x)) {
+                const qreal ici = (x - client.x()) / echelle + bord;
+                trouvee = {trouvee ? trouvee->first : ici, ici + 1 / echelle};
+            }
+        if (!trouvee)
+            pourquoi = "no ink on the title bar";
+        return trouvee;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("KORVANE_TEST_GNOME"))
+            return;
+        qDBusRegisterMetaType<ReglagesDuPortail>();
+        static PortailDeGnome portail;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY2(bus.registerService("org.freedesktop.portal.Desktop") &&
+                     bus.registerObject("/org/freedesktop/portal/desktop", &portail,
+                                        QDBusConnection::ExportAllSlots),
+                 "no session bus for GNOME's settings portal (tests/serveurs/lancer --bus)");
+    }
+
     void init() { RemettreAZero(); }
 
     // The introduction comes alone; the map only after its button, on level one.
@@ -378,19 +513,38 @@ private slots:
     }
 
     // The twelve buttons the engine sets, each with the caption it gives,
-    // over the map's picture, where the player sees it.
+    // at its place on the map's picture, in twips from the picture's top-left
+    // corner: over the door, the ladder or the stairs it leads to, where the
+    // player sees it.
     void boutons_data()
     {
         QTest::addColumn<int>("numero");
         QTest::addColumn<int>("legende");
-        for (const BoutonDeCarte& b : BoutonsDeCarte)
-            QTest::addRow("%d", b.legende) << b.commande << b.legende;
+        QTest::addColumn<QRect>("place"); // in twips
+        const auto ligne = [](int legende, int numero, int gauche, int haut, int largeur,
+                              int hauteur) {
+            QTest::addRow("%d", legende)
+                << numero << legende << QRect(gauche, haut, largeur, hauteur);
+        };
+        ligne(1, 1, 960, 5280, 300, 300);
+        ligne(2, 2, 1920, 5520, 300, 300);
+        ligne(3, 3, 3480, 5520, 300, 300);
+        ligne(4, 4, 4320, 5160, 300, 300);
+        ligne(5, 5, 4800, 4920, 300, 300);
+        ligne(6, 12, 4800, 3360, 300, 300);
+        ligne(7, 11, 3960, 3360, 300, 300);
+        ligne(8, 10, 3480, 3360, 300, 300);
+        ligne(9, 9, 2760, 3240, 300, 300);
+        ligne(10, 8, 2040, 3360, 400, 300);
+        ligne(11, 7, 1320, 3360, 400, 300);
+        ligne(12, 6, 960, 2520, 400, 300);
     }
 
     void boutons()
     {
         QFETCH(int, numero);
         QFETCH(int, legende);
+        QFETCH(QRect, place);
         EcranDeTest ecran;
         Carte& carte = CarteChargee(ecran);
         Bouton* b = carte.Commande(numero);
@@ -398,6 +552,7 @@ private slots:
         QCOMPARE(b->text(), QString::number(legende));
         auto* fond = Controle<Dessin>(&carte, "fond");
         QCOMPARE(b->parentWidget(), static_cast<QWidget*>(fond));
+        QCOMPARE(b->geometry(), Twips(place.x(), place.y(), place.width(), place.height()));
         // On the picture as the window shows it: the laid-out form lets the
         // bottom row ("2", "3") hang two pixels below the window's edge, no more.
         const QRect vue = QRect(QPoint(), fond->rendu().deviceIndependentSize().toSize())
@@ -461,9 +616,36 @@ private slots:
         QCOMPARE(aide[0]->shortcut(), QKeySequence("Ctrl+I"));
     }
 
-    // On Wayland (Weston, mutter), where Qt draws the title bars: the map's,
-    // a question's with a long title, the information window's and the
-    // restart box's.
+    // The menus, opened by a click on their title in the menu bar and closed
+    // by Escape, over and over, as a player may: on Wayland each closing
+    // waits for the compositor's answer to the menu's last frame (under
+    // tests/serveurs/rappels_lents, which slows those answers, a menu hidden
+    // under one aborts the game, as Qt 6.4.2 does).
+    void menusOuvertsEtFermes()
+    {
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        QMenuBar* barre = carte.menuBar();
+        for (int fois = 0; fois < 40; ++fois) {
+            auto* menu = Controle<QMenu>(&carte, fois % 4 == 3 ? "MnuAide" : "MnuJeu");
+            const QPoint titre = barre->actionGeometry(menu->menuAction()).center();
+            QTest::mouseClick(carte.windowHandle(), Qt::LeftButton, {},
+                              barre->mapTo(&carte, titre));
+            QVERIFY2(QTest::qWaitForWindowExposed(menu), qPrintable(QString::number(fois)));
+            QTest::qWait(fois % 3 * 10); // read for a moment, or not at all
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(menu->isHidden());
+            QVERIFY(menu->updatesEnabled());
+        }
+        QVERIFY(carte.isVisible());
+        QCOMPARE(ecran.fins, 0);
+    }
+
+    // On Wayland (Weston, mutter), where Qt draws the title bars, and where
+    // it draws none (offscreen here): the map's, a question's with a long
+    // title, the information window's and the restart box's.
     void titresDesBarres_data()
     {
         QTest::addColumn<QString>("fenetre");
@@ -483,12 +665,13 @@ private slots:
     {
         QFETCH(QString, fenetre);
         QFETCH(QString, question);
-        if (!SurWayland())
-            QSKIP("Qt draws the title bars on Wayland only");
         EcranDeTest ecran;
         Carte& carte = CarteALEcran(ecran);
         if (QTest::currentTestFailed())
             return;
+        // The game knows the bar Qt took, from its frame.
+        if (BarresDeQt(carte))
+            QCOMPARE(LaBarreDeTitre(), LaBarreQueQtPrend());
         Pilote pilote;
         if (fenetre == "Carte") {
             VerifierLaBarre(&carte, "KORVANE - © 2026 l'équipe KORVANE");
@@ -517,6 +700,86 @@ private slots:
         QTRY_VERIFY(pilote.fini());
     }
 
+    // What the compositor shows of a question's title on Qt's title bar, in
+    // its own picture of the screen, at its scale: the title drawn where the
+    // game works it out, so that a title too long for the bar ends with its
+    // "…" there and is not cut where the buttons begin.
+    void titresALEcran_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("a short title, whole") << QString("Pièce 2");
+        QTest::newRow("the game's longest title") << QString("Pièce 2: Dans l'antre du sphinx");
+        QTest::newRow("a title longer than its bar, shortened")
+            << QString("Pièce 2: Dans l'antre du sphinx, La vieille sorcière, La grotte du dragon");
+    }
+
+    void titresALEcran()
+    {
+        QFETCH(QString, titre);
+        if (!SurWayland() || qEnvironmentVariableIsEmpty("KORVANE_CAPTURE"))
+            QSKIP("needs a compositor that gives its picture (tests/serveurs/lancer --capture)");
+        EcranDeTest ecran;
+        CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(LaBarreDeTitre(), LaBarreQueQtPrend());
+        Pilote pilote;
+        pilote << [&](QWidget* question) {
+            [&] {
+                VerifierLaBarre(question, titre);
+                if (QTest::currentTestFailed())
+                    return;
+                const QString barre = question->windowHandle()->title();
+                const QString rangee = QTest::currentDataTag();
+                if (rangee.endsWith("whole"))
+                    QCOMPARE(barre, titre);
+                if (rangee.endsWith("shortened"))
+                    QVERIFY(barre != titre);
+                const auto ecrit = OuQtEcritLeTitre(barre, question->width());
+                QVERIFY(ecrit);
+                // (Qt draws the bar with the window's next frame, and the
+                // compositor the window in its own time.)
+                QImage image;
+                QString pourquoi;
+                std::optional<std::pair<qreal, qreal>> encre;
+                for (int essai = 0; essai < 10 && !encre; ++essai) {
+                    QTest::qWait(300);
+                    image = ImageDuCompositeur();
+                    QVERIFY2(!image.isNull(), "the compositor gave no picture");
+                    encre = EncreDuTitre(image, *question, ecrit->gauche - 2, ecrit->droite + 3,
+                                         pourquoi);
+                }
+                const QString garde = QDir::temp().filePath("korvane-barre.png");
+                if (!encre)
+                    image.save(garde);
+                QVERIFY2(encre, qPrintable(pourquoi + " (the picture: " + garde + ")"));
+                const QString lu =
+                    QString("on the %1 bar over %2 pixels, «%3» has ink from x = %4 to %5, "
+                            "where the game draws %6 pixels of it between %7 and %8")
+                        .arg(LaBarreDeTitre())
+                        .arg(question->width())
+                        .arg(barre)
+                        .arg(encre->first)
+                        .arg(encre->second)
+                        .arg(ecrit->longueur)
+                        .arg(ecrit->debut)
+                        .arg(ecrit->fin);
+                // (The first and last glyphs' ink falls a pixel or three
+                // inside their advances; a title cut short loses more.)
+                const bool juste = encre->first >= ecrit->debut - 1 &&
+                                   encre->second <= ecrit->fin + 1 &&
+                                   encre->second - encre->first >= ecrit->longueur - 6;
+                if (!juste)
+                    image.save(garde);
+                QVERIFY2(juste, qPrintable(lu + " (the picture: " + garde + ")"));
+                qInfo().noquote() << lu;
+            }();
+            Cliquer(Controle<Bouton>(question, "Commande2"));
+        };
+        PoserQuestion(titre.toStdString(), "Une porte.", "Vous entrez", "Vous continuez");
+        QTRY_VERIFY(pilote.fini());
+    }
+
     void recommencer_data()
     {
         QTest::addColumn<bool>("ok");
@@ -536,7 +799,7 @@ private slots:
             return;
         MettreAuNiveau2();
         Reponse = 2;
-        const QPoint ou = carte.pos();
+        const QPoint ou = Deplacer(carte);
         Pilote pilote;
         pilote << [&](QWidget* modale) {
             auto* boite = qobject_cast<QMessageBox*>(modale);
@@ -574,6 +837,63 @@ private slots:
             QCOMPARE(carte.Commande(b.commande)->isEnabled(), (b.niveau == 1) == ok);
         QCOMPARE(carte.pos(), ou);
         QVERIFY(!Construite<Intro>());
+    }
+
+    // The map stays where the player moved it when a scene changes its
+    // buttons: up the ladder to level two, down by door 5 to level one, and
+    // a new game from the question that ends a lost one. Only its first
+    // showing centres it.
+    void laCarteResteOuLeJoueurLaMise_data()
+    {
+        QTest::addColumn<int>("niveau");          // the level played from
+        QTest::addColumn<bool>("vitamines");      // whether the ladder can be climbed
+        QTest::addColumn<int>("legende");         // the map button played, by its caption
+        QTest::addColumn<QList<int>>("reponses"); // each window's: 1 left, 2 right, 0 a picture
+        QTest::addColumn<QStringList>("vues");    // the windows' titles
+        QTest::addColumn<int>("niveauApres");
+        QTest::newRow("up the ladder") << 1 << true << 5 << QList<int>{1, 2, 0}
+                                       << QStringList{"Echelle 1", "Pfff...", ""} << 2;
+        QTest::newRow("down by door 5")
+            << 2 << true << 6 << QList<int>{1, 2, 0} << QStringList{"Attention!", "Ouf!", ""} << 1;
+        QTest::newRow("lost on the ladder, a new game")
+            << 1 << false << 5 << QList<int>{1, 2} << QStringList{"Echelle 1", "PERDU!"} << 1;
+    }
+
+    void laCarteResteOuLeJoueurLaMise()
+    {
+        QFETCH(int, niveau);
+        QFETCH(bool, vitamines);
+        QFETCH(int, legende);
+        QFETCH(QList<int>, reponses);
+        QFETCH(QStringList, vues);
+        QFETCH(int, niveauApres);
+        EcranDeTest ecran;
+        Carte& carte = CarteALEcran(ecran);
+        if (QTest::currentTestFailed())
+            return;
+        // Past the painting and its key, with the propulsor that takes the
+        // player down by door 5.
+        MettreAuNiveau2();
+        Niveau = std::int16_t(niveau);
+        AfficherNiveau();
+        Vitamines = vitamines ? Vrai : Faux;
+        const QPoint ou = Deplacer(carte);
+        Pilote pilote;
+        for (int reponse : reponses)
+            pilote << [reponse](QWidget* modale) {
+                if (reponse == 0)
+                    Cliquer(modale);
+                else
+                    Cliquer(Controle<Bouton>(modale, QString("Commande%1").arg(reponse)));
+            };
+        Cliquer(carte.Commande(BoutonDeLaLegende(legende).commande));
+        QVERIFY(pilote.fini());
+        QCOMPARE(pilote.vues, vues);
+        QCOMPARE(Niveau, std::int16_t(niveauApres));
+        QCOMPARE(carte.Commande(BoutonDeLaLegende(legende).commande)->isEnabled(),
+                 BoutonDeLaLegende(legende).niveau == niveauApres);
+        QCOMPARE(carte.pos(), ou);
+        QVERIFY(carte.isVisible());
     }
 
     // Nothing Qt writes on screen is in English, whatever the desktop's

@@ -153,6 +153,29 @@ QPoint SurLEcran(const QRect& cadre, const QRect& ecran)
                   std::clamp(cadre.y(), ecran.top(), ecran.bottom() + 1 - cadre.height()));
 }
 
+// Whether the desktop is GNOME's, whose mutter itself moves the windows on a
+// monitor that changes size: mutter 43 by the ratio of the sizes, then as far
+// as the window needs to stand on it; mutter 48 keeping the window's place
+// within the room the monitor leaves it (a window centred stays centred).
+bool SurMutter() { return qEnvironmentVariable("XDG_CURRENT_DESKTOP") == "GNOME"; }
+
+// What keeps a window on screen from having come back after the screen
+// shrank to `ecran`, from the frame `avant`: wholly on it by the least move,
+// as the game moves it; or, under mutter, which may move it first, wholly on
+// it wherever mutter put it, and left there (Qt has it where mutter does).
+// Empty when it has.
+QString PasRevenue(const QWidget& fenetre, const QRect& avant, const QRect& ecran)
+{
+    const QRect cadre = Cadre(fenetre);
+    if (SurMutter() ? ecran.contains(cadre) && Posee(fenetre)
+                    : cadre.topLeft() == SurLEcran(avant, ecran))
+        return {};
+    return QString("%1's frame %2, from %3, did not come back on the screen %4%5")
+        .arg(fenetre.windowTitle(), Texte(cadre), Texte(avant), Texte(ecran),
+             SurMutter() ? QString()
+                         : " at " + Texte(QRect(SurLEcran(avant, ecran), avant.size())));
+}
+
 } // namespace
 
 class TestEcrans : public QObject {
@@ -292,6 +315,14 @@ private slots:
         QScreen* ecran = carteDeplacee ? Autre() : QGuiApplication::primaryScreen();
         if (carteDeplacee)
             Deplacer(carte(), *ecran);
+        // Qt puts the box where it last heard the map was, which it hears a
+        // moment after the window manager has put it there (openbox, framing
+        // it, may even be seen with it at the screen's corner for a moment):
+        // a player opens the box from the map on screen, well after that.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            Posee(carte()) && carte().screen() == ecran,
+            qPrintable(Texte(Cadre(carte())) + " on " + carte().screen()->name() + " for Qt"),
+            Attente);
         for (int fois = 0; fois < 2; ++fois) { // made anew each time
             Pilote pilote;
             pilote << [&](QWidget* modale) {
@@ -379,7 +410,8 @@ private slots:
 
     // The screen shrinks during play (a resolution changed, 1024x768 to
     // 640x480): the map and the question up over it come back wholly on the
-    // screen by the least move, at once, and so does the question shown next.
+    // screen by the least move, at once (or where mutter moves them first),
+    // and so does the question shown next.
     void ecranRetreci()
     {
         QScreen* ecran = QGuiApplication::primaryScreen();
@@ -400,9 +432,10 @@ private slots:
             Xrandr({"--addmode", ecran->name(), "640x480"});
             Xrandr({"-s", "640x480"});
             QTRY_COMPARE_WITH_TIMEOUT(ecran->geometry(), petit, Attente);
-            QTRY_COMPARE_WITH_TIMEOUT(Cadre(carte()).topLeft(), SurLEcran(carteAvant, petit),
-                                      Attente);
-            QTRY_COMPARE_WITH_TIMEOUT(Cadre(*modale).topLeft(), SurLEcran(questionAvant, petit),
+            QTRY_VERIFY2_WITH_TIMEOUT(PasRevenue(carte(), carteAvant, petit).isEmpty(),
+                                      qPrintable(PasRevenue(carte(), carteAvant, petit)), Attente);
+            QTRY_VERIFY2_WITH_TIMEOUT(PasRevenue(*modale, questionAvant, petit).isEmpty(),
+                                      qPrintable(PasRevenue(*modale, questionAvant, petit)),
                                       Attente);
             Cliquer(Controle<Bouton>(modale, "Commande1")); // «Vous entrez»
         };

@@ -268,9 +268,13 @@ private slots:
     {
         QTest::addColumn<int>("touche");
         QTest::newRow("Entrée") << int(Qt::Key_Return);
+        QTest::newRow("Entrée du pavé") << int(Qt::Key_Enter);
         QTest::newRow("Espace") << int(Qt::Key_Space);
     }
 
+    // The focused answer is pressed down by the key and answers as the key is
+    // let go (a screen reader looks at the window a key went down in as it
+    // hears the press), and only if the key went down on it.
     void toucheEntreeEtEspace()
     {
         QFETCH(int, touche);
@@ -279,8 +283,14 @@ private slots:
         pilote << [&](QWidget* modale) {
             auto& f = *qobject_cast<Frm2*>(modale);
             QTest::keyClick(Controle<Bouton>(&f, "Commande2"), Qt::Key_Tab); // to Commande1
-            QCOMPARE(f.focusWidget(), Controle<Bouton>(&f, "Commande1"));
-            QTest::keyClick(f.focusWidget(), Qt::Key(touche));
+            auto* gauche = Controle<Bouton>(&f, "Commande1");
+            QCOMPARE(f.focusWidget(), gauche);
+            QTest::keyRelease(gauche, Qt::Key(touche));
+            QVERIFY(modale->isVisible());
+            QTest::keyPress(gauche, Qt::Key(touche));
+            QVERIFY(modale->isVisible());
+            QVERIFY(gauche->isDown());
+            QTest::keyRelease(gauche, Qt::Key(touche));
         };
         PoserQuestion("Porte 1", "Une porte.", "Vous entrez", "Vous continuez de marcher");
         QCOMPARE(Reponse, std::int16_t(1));

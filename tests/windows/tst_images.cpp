@@ -139,10 +139,19 @@ private slots:
                 Cliquer(modale, QPoint(100, 80));
             else if (geste == "bord")
                 Cliquer(modale, QPoint(modale->width() - 1, modale->height() - 1));
-            else
-                QTest::keyClick(modale, geste == "entree"   ? Qt::Key_Return
-                                        : geste == "espace" ? Qt::Key_Space
-                                                            : Qt::Key_Escape);
+            else {
+                const Qt::Key touche = geste == "entree"   ? Qt::Key_Return
+                                       : geste == "espace" ? Qt::Key_Space
+                                                           : Qt::Key_Escape;
+                // The key dismisses it as it is let go (a screen reader looks
+                // at the window as it hears the press), and only if it went
+                // down while the picture was up.
+                QTest::keyRelease(modale, touche);
+                QVERIFY(modale->isVisible());
+                QTest::keyPress(modale, touche);
+                QVERIFY(modale->isVisible());
+                QTest::keyRelease(modale, touche);
+            }
         };
         ecran.MontrerImage(Image::Choix);
         QVERIFY(pilote.fini());

@@ -1,87 +1,123 @@
 // SPDX-FileCopyrightText: 2026 The KORVANE developers
 // SPDX-License-Identifier: MIT
 
-// The game in English: which language a desktop asks for, the command line
-// that names one, and a catalogue that holds every text a scene can show.
+// The game in each language it has catalogues for: which language a desktop
+// asks for, the command line that names one, its help, its drawings, and a
+// catalogue of the scenes that holds every text a scene can show. Every case
+// is made from the languages the build found (LanguesDuJeu), so that a new
+// catalogue is tested as the others are.
 
 #include "exploration.h"
+#include "langues.h"
+#include "windows/bureau/lancement.h"
 #include "windows/bureau/langue.h"
+#include "windows/dessin/apparence.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
 using namespace korvane;
 using namespace korvane::test;
 
-Q_DECLARE_METATYPE(korvane::Langue)
+namespace {
+
+// The help in a language, as the game writes it.
+QString AideEn(const Langue& langue)
+{
+    InstallerLangue(langue);
+    const QString aide = AideDuJeu();
+    InstallerLangue(Francais);
+    return aide;
+}
+
+} // namespace
 
 class TestTraduction : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY2(!Traductions().isEmpty(), "the game has no catalogue"); }
+
     void langueDesLangues_data()
     {
         QTest::addColumn<QStringList>("langues");
-        QTest::addColumn<Langue>("attendue");
-        QTest::newRow("C et POSIX") << QStringList{"C"} << Langue::Francais;
-        QTest::newRow("aucune") << QStringList{} << Langue::Francais;
-        QTest::newRow("français") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << Langue::Francais;
-        QTest::newRow("anglais") << QStringList{"en-US", "en-Latn-US", "en"} << Langue::Anglais;
-        QTest::newRow("anglais britannique") << QStringList{"en-GB"} << Langue::Anglais;
-        QTest::newRow("anglais puis français") << QStringList{"en", "fr"} << Langue::Anglais;
-        QTest::newRow("français puis anglais") << QStringList{"fr", "en"} << Langue::Francais;
-        QTest::newRow("allemand puis anglais") << QStringList{"de", "en"} << Langue::Anglais;
-        QTest::newRow("allemand seul") << QStringList{"de-DE", "de"} << Langue::Francais;
-        QTest::newRow("allemand, français, anglais")
-            << QStringList{"de", "fr-CA", "en"} << Langue::Francais;
+        QTest::addColumn<QString>("attendue");
+        const QString inconnue = LangueInconnue();
+        QTest::newRow("C et POSIX") << QStringList{"C"} << Francais;
+        QTest::newRow("aucune") << QStringList{} << Francais;
+        QTest::newRow("français") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << Francais;
+        QTest::addRow("%s seul", qPrintable(inconnue))
+            << QStringList{inconnue + "-" + AvecRegion(inconnue).section('_', 1), inconnue}
+            << Francais;
+        for (const Langue& l : Traductions()) {
+            const QString region = QString(AvecRegion(l)).replace('_', '-');
+            QTest::addRow("%s", qPrintable(l)) << QStringList{region, l} << l;
+            QTest::addRow("%s en majuscules", qPrintable(l)) << QStringList{l.toUpper()} << l;
+            QTest::addRow("%s puis français", qPrintable(l)) << QStringList{l, "fr"} << l;
+            QTest::addRow("français puis %s", qPrintable(l)) << QStringList{"fr", l} << Francais;
+            QTest::addRow("%s puis %s", qPrintable(inconnue), qPrintable(l))
+                << QStringList{inconnue, l} << l;
+            QTest::addRow("%s, français, %s", qPrintable(inconnue), qPrintable(l))
+                << QStringList{inconnue, "fr-CA", l} << Francais;
+        }
     }
 
     void langueDesLangues()
     {
         QFETCH(QStringList, langues);
-        QFETCH(Langue, attendue);
+        QFETCH(QString, attendue);
         QCOMPARE(LangueDesLangues(langues), attendue);
     }
 
     // From the desktop's variables (as a terminal or a session sets them)
-    // and the command line to the language the game speaks: its --help.
+    // and the command line to the language the game speaks: its --help,
+    // whole, in that language.
     void aideDansSaLangue_data()
     {
         QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QStringList>("options");
-        QTest::addColumn<QString>("debut");
-        const QString fr = "Utilisation: korvane";
-        const QString en = "Usage: korvane";
-        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << QStringList{} << fr;
-        QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << QStringList{} << fr;
-        QTest::newRow("rien") << QStringList{} << QStringList{} << fr;
-        QTest::newRow("LANG anglais") << QStringList{"LANG=en_US.UTF-8"} << QStringList{} << en;
-        QTest::newRow("LANG français") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{} << fr;
-        QTest::newRow("LANG allemand") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{} << fr;
-        QTest::newRow("LANGUAGE anglais avant français")
-            << QStringList{"LANGUAGE=en:fr", "LANG=fr_FR.UTF-8"} << QStringList{} << en;
-        QTest::newRow("LANGUAGE français avant anglais")
-            << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"} << QStringList{} << fr;
-        QTest::newRow("LANGUAGE allemand puis anglais")
-            << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << QStringList{} << en;
-        QTest::newRow("LC_ALL sur LANG")
-            << QStringList{"LC_ALL=en_GB.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList{} << en;
-        QTest::newRow("LC_MESSAGES sur LANG")
-            << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList{} << en;
-        QTest::newRow("--langue en") << QStringList{"LANG=fr_FR.UTF-8"}
-                                     << QStringList{"--langue", "en"} << en;
-        QTest::newRow("--language=fr") << QStringList{"LANG=en_US.UTF-8"}
-                                       << QStringList{"--language=fr"} << fr;
-        QTest::newRow("-l en_GB") << QStringList{"LANG=C"} << QStringList{"-l", "en_GB"} << en;
+        QTest::addColumn<QString>("langue");
+        const QString inconnue = AvecRegion(LangueInconnue()) + ".UTF-8";
+        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << QStringList{} << Francais;
+        QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << QStringList{} << Francais;
+        QTest::newRow("rien") << QStringList{} << QStringList{} << Francais;
+        QTest::newRow("LANG français")
+            << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{} << Francais;
+        QTest::addRow("LANG %s", qPrintable(inconnue))
+            << QStringList{"LANG=" + inconnue} << QStringList{} << Francais;
+        for (const Langue& l : Traductions()) {
+            const QString lang = AvecRegion(l) + ".UTF-8";
+            QTest::addRow("LANG %s", qPrintable(l))
+                << QStringList{"LANG=" + lang} << QStringList{} << l;
+            QTest::addRow("LANGUAGE %s avant français", qPrintable(l))
+                << QStringList{"LANGUAGE=" + l + ":fr", "LANG=fr_FR.UTF-8"} << QStringList{} << l;
+            QTest::addRow("LANGUAGE français avant %s", qPrintable(l))
+                << QStringList{"LANGUAGE=fr:" + l, "LANG=" + lang} << QStringList{} << Francais;
+            QTest::addRow("LANGUAGE %s puis %s", qPrintable(LangueInconnue()), qPrintable(l))
+                << QStringList{"LANGUAGE=" + LangueInconnue() + ":" + l, "LANG=" + inconnue}
+                << QStringList{} << l;
+            QTest::addRow("LC_ALL %s sur LANG", qPrintable(l))
+                << QStringList{"LC_ALL=" + lang, "LANG=fr_FR.UTF-8"} << QStringList{} << l;
+            QTest::addRow("LC_MESSAGES %s sur LANG", qPrintable(l))
+                << QStringList{"LC_MESSAGES=" + lang, "LANG=fr_FR.UTF-8"} << QStringList{} << l;
+            QTest::addRow("--langue %s", qPrintable(l))
+                << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--langue", l} << l;
+            QTest::addRow("--language=fr sous %s", qPrintable(l))
+                << QStringList{"LANG=" + lang} << QStringList{"--language=fr"} << Francais;
+            QTest::addRow("-l %s", qPrintable(AvecRegion(l)))
+                << QStringList{"LANG=C"} << QStringList{"-l", AvecRegion(l)} << l;
+        }
     }
 
     void aideDansSaLangue()
     {
         QFETCH(QStringList, variables);
         QFETCH(QStringList, options);
-        QFETCH(QString, debut);
+        QFETCH(QString, langue);
         QProcess jeu;
         QProcessEnvironment environnement;
         environnement.insert("PATH", qEnvironmentVariable("PATH"));
@@ -92,33 +128,78 @@ private slots:
         QVERIFY(jeu.waitForFinished(30000));
         QCOMPARE(jeu.exitCode(), 0);
         const QString aide = QString::fromUtf8(jeu.readAllStandardOutput());
-        QVERIFY2(aide.startsWith(debut), qPrintable(aide));
+        QCOMPARE(aide, AideEn(langue));
         // Each help names the option in its own words, and the other name.
         QVERIFY2(aide.contains("--langue") && aide.contains("--language"), qPrintable(aide));
     }
 
-    // A language the game does not speak: refused, in the desktop's.
+    // Each help names every language of the game, by its code and its name,
+    // the reader's first, and keeps its lines within 79 columns.
+    void aideDesLangues_data()
+    {
+        QTest::addColumn<QString>("langue");
+        for (const Langue& l : LanguesDuJeu())
+            QTest::addRow("%s", qPrintable(l)) << l;
+    }
+
+    void aideDesLangues()
+    {
+        QFETCH(QString, langue);
+        const QString aide = AideEn(langue);
+        for (const QString& ligne : aide.split('\n'))
+            QVERIFY2(ligne.size() <= 79, qPrintable(ligne));
+        const qsizetype debut = aide.indexOf("\n  -l");
+        const QString option =
+            aide.mid(debut, aide.indexOf("\n  -", debut + 1) - debut).simplified();
+        InstallerLangue(langue);
+        const auto ou = [&](const Langue& l) {
+            return option.indexOf(QRegularExpression("\\b" + l + " \\("));
+        };
+        for (const Langue& l : LanguesDuJeu()) {
+            QVERIFY2(ou(l) >= 0, qPrintable(l + " missing from " + option));
+            QVERIFY2(option.contains(l + " (" + NomDeLangue(l) + ")"),
+                     qPrintable(NomDeLangue(l) + " missing from " + option));
+            QVERIFY2(ou(langue) <= ou(l), qPrintable(option));
+        }
+        InstallerLangue(Francais);
+    }
+
+    // A language the game does not speak: refused, in the desktop's, with the
+    // list of those it speaks, the desktop's first.
     void langueInconnue_data()
     {
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("en français") << "fr_FR.UTF-8" << "korvane: langue inconnue «de»: fr ou en";
-        QTest::newRow("en anglais") << "en_US.UTF-8" << "korvane: unknown language 'de': en or fr";
+        QTest::addColumn<QString>("langue");
+        for (const Langue& l : LanguesDuJeu())
+            QTest::addRow("%s", qPrintable(l)) << l;
     }
 
     void langueInconnue()
     {
-        QFETCH(QString, lang);
-        QFETCH(QString, message);
+        QFETCH(QString, langue);
         QProcess jeu;
         QProcessEnvironment environnement;
-        environnement.insert("LANG", lang);
+        environnement.insert("LANG", AvecRegion(langue) + ".UTF-8");
         jeu.setProcessEnvironment(environnement);
-        jeu.start(KORVANE_PROGRAMME, {"--langue", "de"});
+        jeu.start(KORVANE_PROGRAMME, {"--langue", LangueInconnue()});
         QVERIFY(jeu.waitForFinished(30000));
         QCOMPARE(jeu.exitCode(), 2);
-        const QString erreur = QString::fromUtf8(jeu.readAllStandardError());
-        QVERIFY2(erreur.startsWith(message + "\n"), qPrintable(erreur));
+        const QStringList lignes = QString::fromUtf8(jeu.readAllStandardError()).split('\n');
+        QCOMPARE(lignes.size(), 3);
+        const QString ligne = lignes.first();
+        QVERIFY2(ligne.startsWith("korvane: ") && ligne.contains(LangueInconnue()),
+                 qPrintable(ligne));
+        const QString liste = ligne.section(':', -1);
+        QStringList nommees;
+        for (const QString& mot : liste.split(QRegularExpression("\\W+"), Qt::SkipEmptyParts))
+            if (LanguesDuJeu().contains(mot))
+                nommees << mot;
+        QVERIFY2(!nommees.isEmpty(), qPrintable(ligne));
+        QCOMPARE(nommees.first(), langue);
+        QStringList toutes = nommees;
+        toutes.sort();
+        QStringList attendues = LanguesDuJeu();
+        attendues.sort();
+        QCOMPARE(toutes, attendues);
     }
 
     // The pictures with words in them are drawn anew in English, and the
@@ -128,9 +209,15 @@ private slots:
         QTest::addColumn<QString>("dessin");
         QTest::addColumn<QString>("francais");
         QTest::addColumn<QString>("anglais");
-        QTest::newRow("tableau") << "tableau" << "Picassiette" << "Fakasso";
-        QTest::newRow("intro") << "intro" << "Quelle porte" << "Which door";
-        QTest::newRow("fou") << "fou" << "GLOUGLOU" << "GLUG";
+        QTest::newRow("tableau") << "tableau"
+                                 << "Picassiette"
+                                 << "Fakasso";
+        QTest::newRow("intro") << "intro"
+                               << "Quelle porte"
+                               << "Which door";
+        QTest::newRow("fou") << "fou"
+                             << "GLOUGLOU"
+                             << "GLUG";
     }
 
     void dessinsDansSaLangue()
@@ -139,26 +226,90 @@ private slots:
         QFETCH(QString, francais);
         QFETCH(QString, anglais);
         Q_INIT_RESOURCE(korvane);
-        const auto lire = [&](Langue langue) {
+        const auto lire = [&](const Langue& langue) {
             InstallerLangue(langue);
             QFile fichier(":/pictures/" + dessin + ".svg");
             return fichier.open(QIODevice::ReadOnly) ? QString::fromUtf8(fichier.readAll())
                                                      : QString();
         };
-        const QString en = lire(Langue::Anglais);
-        const QString fr = lire(Langue::Francais);
+        const QString en = lire("en");
+        const QString fr = lire(Francais);
         QVERIFY(en.contains(anglais) && !en.contains(francais));
         QVERIFY(fr.contains(francais) && !fr.contains(anglais));
     }
 
+    // Each game reads the drawings of its language's folder
+    // (resources/pictures/CODE/), and the French ones where it has none.
+    void dessinsDeChaqueLangue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        for (const Langue& l : LanguesDuJeu())
+            QTest::addRow("%s", qPrintable(l)) << l;
+    }
+
+    void dessinsDeChaqueLangue()
+    {
+        QFETCH(QString, langue);
+        Q_INIT_RESOURCE(korvane);
+        const QDir dessins(KORVANE_SOURCES "/resources/pictures");
+        const QStringList noms = dessins.entryList({"*.svg"}, QDir::Files);
+        QVERIFY(noms.size() > 5);
+        InstallerLangue(langue);
+        int siens = 0;
+        for (const QString& nom : noms) {
+            const bool sien = langue != Francais && dessins.exists(langue + "/" + nom);
+            siens += sien;
+            QFile attendu(dessins.filePath(sien ? langue + "/" + nom : nom));
+            QFile lu(":/pictures/" + nom);
+            QVERIFY(attendu.open(QIODevice::ReadOnly) && lu.open(QIODevice::ReadOnly));
+            QVERIFY2(lu.readAll() == attendu.readAll(), qPrintable(langue + ": " + nom));
+        }
+        InstallerLangue(Francais);
+        QVERIFY(langue == Francais || siens > 0 || !dessins.exists(langue));
+    }
+
+    // Every letter and sign of the scenes' texts in each language is among
+    // those the question window draws ahead for it.
+    void lettresDeChaqueLangue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        for (const Langue& l : LanguesDuJeu())
+            QTest::addRow("%s", qPrintable(l)) << l;
+    }
+
+    void lettresDeChaqueLangue()
+    {
+        QFETCH(QString, langue);
+        static const Exploration jeu = Explorer();
+        const QString lettres = LettresDuJeu(langue);
+        InstallerLangue(langue);
+        QString manquantes;
+        for (const Question& q : jeu.questions)
+            for (const std::string& texte : {q.titre, q.texte, q.reponse1, q.reponse2})
+                for (const QChar c : Traduire("Scenes", texte))
+                    if (!lettres.contains(c) && !manquantes.contains(c))
+                        manquantes += c;
+        InstallerLangue(Francais);
+        QVERIFY2(manquantes.isEmpty(), qPrintable(langue + ": " + manquantes));
+    }
+
     // Every title, paragraph and answer a scene can show, in every state of
-    // the game, has its English in the scenes' catalogue (kept by hand, as
-    // no tool can gather texts the scenes put together at run time). Those
-    // it lacks are listed ready to be added to translations/scenes_en.ts.
+    // the game, has its translation in each scenes' catalogue (no tool can
+    // gather texts the scenes put together at run time: the target
+    // scenes_lupdate plays every scene to find them). Those it lacks are
+    // listed ready to be added to translations/scenes_CODE.ts.
+    void chaqueTexteDesScenes_data()
+    {
+        QTest::addColumn<QString>("langue");
+        for (const Langue& l : Traductions())
+            QTest::addRow("%s", qPrintable(l)) << l;
+    }
+
     void chaqueTexteDesScenes()
     {
+        QFETCH(QString, langue);
         QTranslator catalogue;
-        QVERIFY(catalogue.load(":/traductions/scenes_en.qm"));
+        QVERIFY(catalogue.load(":/traductions/scenes_" + langue + ".qm"));
         const Exploration jeu = Explorer();
         QVERIFY(jeu.questions.size() > 50);
         QStringList manquants;
@@ -174,11 +325,13 @@ private slots:
                     manquants << message;
             }
         if (!manquants.isEmpty())
-            qInfo().noquote() << "The texts of the scenes with no English:\n" +
-                                     manquants.join('\n');
+            qInfo().noquote() << "The texts of the scenes missing from scenes_" + langue +
+                                     ".ts:\n" + manquants.join('\n');
         QVERIFY2(manquants.isEmpty(),
-                 qPrintable(QString("%1 texts of the scenes have no English (listed above)")
-                                .arg(manquants.size())));
+                 qPrintable(QString("%1 texts of the scenes have no translation in scenes_%2.ts "
+                                    "(listed above)")
+                                .arg(manquants.size())
+                                .arg(langue)));
     }
 };
 

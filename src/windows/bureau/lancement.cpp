@@ -10,10 +10,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -23,10 +25,15 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace korvane {
 namespace {
 
-// What --help prints, in the player's language.
+// What --help prints, in the player's language: %1 is what it says of
+// --langue, which names the languages the game was built with (AideDeLaLangue).
+//: %1: what the help says of --langue (the text below), laid out from the
+//: column of the %1.
 const char* const Aide = QT_TRANSLATE_NOOP(
     "Lancement", "Utilisation: korvane [options]\n"
                  "\n"
@@ -34,10 +41,7 @@ const char* const Aide = QT_TRANSLATE_NOOP(
                  "deux niveaux, vous devez trouver la sortie.\n"
                  "\n"
                  "Options:\n"
-                 "  -l, --langue LANGUE  joue en fr (français) ou en en (anglais); sans cette\n"
-                 "                       option, en anglais si la langue du bureau (LANGUAGE,\n"
-                 "                       LC_ALL, LC_MESSAGES, LANG) met l'anglais avant le\n"
-                 "                       français, en français sinon; --language est synonyme\n"
+                 "  -l, --langue LANGUE  %1\n"
                  "  -h, --help           affiche cette aide et quitte\n"
                  "  -v, --version        affiche la version et quitte\n"
                  "Les options de Qt sont aussi acceptées, par exemple -platform xcb, -display :0\n"
@@ -46,6 +50,114 @@ const char* const Aide = QT_TRANSLATE_NOOP(
                  "Touches: Tab passe d'un bouton à l'autre, Espace ou Entrée l'active, Échap\n"
                  "referme une image; Ctrl+R recommence la partie, Ctrl+Q quitte, Ctrl+I ouvre\n"
                  "les informations; Alt+J et Alt+? ouvrent les menus.\n");
+
+// What the help says of --langue with French and one other language, laid
+// out from the column of the help's %1: broken where it breaks, and wherever a
+// line would be too long.
+//: What --help says of --langue when the game has French and your language:
+//: %1 its code, %2 its name, %3 its name as the desktop's languages put it
+//: before French (in French, with its article). Keep the line breaks within
+//: 79 columns of the help.
+const char* const AideDeuxLangues =
+    QT_TRANSLATE_NOOP("Lancement", "joue en fr (français) ou en %1 (%2); sans cette\n"
+                                   "option, en %2 si la langue du bureau (LANGUAGE,\n"
+                                   "LC_ALL, LC_MESSAGES, LANG) met %3 avant le\n"
+                                   "français, en français sinon; --language est synonyme");
+// The same with any other number of languages, broken where lines would be
+// too long.
+//: What --help says of --langue when the game has more languages than French
+//: and yours: %1 the list of them. The game breaks its lines.
+const char* const AidePlusieursLangues = QT_TRANSLATE_NOOP(
+    "Lancement",
+    "joue %1; sans cette option, dans la première de ces langues que nomme la langue du "
+    "bureau (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), en français sinon; --language est synonyme");
+// The width of the help's lines.
+constexpr int LargeurDeLAide = 79;
+
+// A list of things in the player's language: "a, b ou c".
+QString Liste(const QStringList& elements)
+{
+    if (elements.isEmpty())
+        return QString();
+    QString liste = elements.last();
+    if (elements.size() > 1)
+        //: The last two things of a list: "fr ou en".
+        liste = Traduire("Lancement", "%1 ou %2").arg(elements[elements.size() - 2], liste);
+    for (qsizetype i = elements.size() - 3; i >= 0; --i)
+        //: A thing of a list, then the others: "fr, en ou de".
+        liste = Traduire("Lancement", "%1, %2").arg(elements[i], liste);
+    return liste;
+}
+
+// The languages of the game as the player's texts list them: the player's
+// first, then French.
+QStringList LanguesDansLOrdre()
+{
+    QStringList langues = LanguesDuJeu();
+    for (const Langue& premiere : {Francais, LangueDuJeu()})
+        if (langues.removeAll(premiere) > 0)
+            langues.prepend(premiere);
+    return langues;
+}
+
+// A text's %1, %2... replaced by those values, as many as it has (a
+// translation may leave one out).
+QString Remplir(const QString& texte, const QStringList& valeurs)
+{
+    QString resultat;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const int n = i + 1 < texte.size() ? texte[i + 1].digitValue() : -1;
+        if (texte[i] == '%' && n >= 1 && n <= valeurs.size()) {
+            resultat += valeurs[n - 1];
+            ++i;
+        } else {
+            resultat += texte[i];
+        }
+    }
+    return resultat;
+}
+
+// A paragraph that starts at a column of the help: broken where it is
+// broken, and at a space before any line would be too long; each line after
+// the first starts at that column too.
+QString EnColonne(const QString& paragraphe, qsizetype colonne)
+{
+    QStringList lignes;
+    for (const QString& morceau : paragraphe.split('\n')) {
+        QString ligne;
+        for (const QString& mot : morceau.split(' ')) {
+            if (!ligne.isEmpty() && colonne + ligne.size() + 1 + mot.size() > LargeurDeLAide) {
+                lignes << ligne;
+                ligne.clear();
+            }
+            ligne += (ligne.isEmpty() ? "" : " ") + mot;
+        }
+        lignes << ligne;
+    }
+    return lignes.join('\n' + QString(colonne, ' '));
+}
+
+// What the help says of --langue, in the player's language, from its column.
+QString AideDeLaLangue(qsizetype colonne)
+{
+    const QStringList langues = LanguesDansLOrdre();
+    if (langues.size() == 2) {
+        const Langue autre = langues.first() == Francais ? langues.last() : langues.first();
+        return EnColonne(Remplir(Traduire("Lancement", AideDeuxLangues),
+                                 {autre, NomDeLangue(autre), NomDeLangue(autre, true)}),
+                         colonne);
+    }
+    // (Each language whole on its line: its spaces unbreakable until the
+    // lines are made.)
+    QStringList noms;
+    //: A language in the list of the help: its code, then its name.
+    for (const Langue& langue : langues)
+        noms << Traduire("Lancement", "en %1 (%2)")
+                    .arg(langue, NomDeLangue(langue))
+                    .replace(' ', QChar::Nbsp);
+    return EnColonne(Traduire("Lancement", AidePlusieursLangues).arg(Liste(noms)), colonne)
+        .replace(QChar::Nbsp, ' ');
+}
 
 // Qt's own options, taken out of the command line by QApplication and its
 // platform plugin: those followed by a value, then those alone.
@@ -69,11 +181,15 @@ const char* const SansRessources = QT_TRANSLATE_NOOP(
     "Lancement", "korvane: ressources du système insuffisantes; le jeu s'arrête.\n");
 std::string sansMemoire = SansMemoire;
 std::string sansRessources = SansRessources;
+// The memory line as FinSansMemoire writes it, from any thread and from the
+// allocator itself: the French one from the program's first instruction on.
+std::atomic<const char*> ligneSansMemoire{SansMemoire};
 
 void PreparerLesDernieresLignes()
 {
     sansMemoire = Traduire("Lancement", SansMemoire).toStdString();
     sansRessources = Traduire("Lancement", SansRessources).toStdString();
+    ligneSansMemoire = sansMemoire.c_str();
 }
 
 // Why standard output could not be written.
@@ -154,8 +270,9 @@ void LireLigneDeCommande(QCommandLineParser& lecteur, const QStringList& argumen
     InstallerLangue(nommee.value_or(LangueDuBureau()));
     PreparerLesDernieresLignes();
     if (lue && lecteur.isSet(langue) && !nommee)
-        Refuser(Traduire("Lancement", "langue inconnue «%1»: fr ou en")
-                    .arg(Court(lecteur.value(langue))));
+        //: %1: what the player typed; %2: the languages of the game ("fr ou en").
+        Refuser(Traduire("Lancement", "langue inconnue «%1»: %2")
+                    .arg(Court(lecteur.value(langue)), Liste(LanguesDansLOrdre())));
 
     if (!lue) {
         const QStringList inconnues = lecteur.unknownOptionNames();
@@ -172,7 +289,7 @@ void LireLigneDeCommande(QCommandLineParser& lecteur, const QStringList& argumen
         Refuser(Traduire("Lancement", "l'option «%1» ne prend pas de valeur").arg(nom));
     }
     if (lecteur.isSet(aide))
-        Terminer(0, Traduire("Lancement", Aide));
+        Terminer(0, AideDuJeu());
     if (lecteur.isSet(version))
         Terminer(0, "korvane " KORVANE_VERSION "\n");
     if (!lecteur.positionalArguments().isEmpty())
@@ -304,8 +421,7 @@ QByteArray visuelQt;
         if (std::exception_ptr erreur = std::current_exception())
             std::rethrow_exception(erreur);
     } catch (const std::bad_alloc&) {
-        std::fputs(sansMemoire.c_str(), stderr);
-        std::_Exit(1);
+        FinSansMemoire();
     } catch (const std::system_error& erreur) {
         if (erreur.code() == std::errc::resource_unavailable_try_again) {
             std::fputs(sansRessources.c_str(), stderr);
@@ -352,6 +468,31 @@ bool FilsPossibles(int nombre)
 }
 
 } // namespace
+
+QString AideDuJeu()
+{
+    const QString aide = Traduire("Lancement", Aide);
+    const qsizetype ou = aide.indexOf("%1");
+    if (ou < 0)
+        return aide;
+    return Remplir(aide, {AideDeLaLangue(ou - (aide.lastIndexOf('\n', ou) + 1))});
+}
+
+void FinSansMemoire()
+{
+    // Nothing that allocates: neither stdio's buffers nor a text made now.
+    const char* ligne = ligneSansMemoire;
+    for (std::size_t reste = std::strlen(ligne); reste > 0;) {
+        const ssize_t ecrits = ::write(STDERR_FILENO, ligne, reste);
+        if (ecrits <= 0 && errno != EINTR)
+            break;
+        if (ecrits > 0) {
+            ligne += ecrits;
+            reste -= std::size_t(ecrits);
+        }
+    }
+    std::_Exit(1);
+}
 
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
 {

@@ -20,4 +20,14 @@ namespace korvane {
 // too short to go on end it with a line too (1), never an abort.
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv);
 
+// What --help prints, in the game's language: its options, the languages it
+// plays in among them, and its keys.
+QString AideDuJeu();
+
+// Ends the program at once, from any thread, with the line that says memory
+// is too short (1): what an allocation that fails leads to, wherever it is
+// (src/memoire.cpp), so that no library goes on with a block it did not get.
+// It allocates nothing.
+[[noreturn]] void FinSansMemoire();
+
 } // namespace korvane

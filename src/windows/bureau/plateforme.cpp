@@ -4,8 +4,13 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -299,35 +304,122 @@ private:
 
 namespace {
 
-// Qt 6.4's own title bar on Wayland (its "bradient" decoration).
-constexpr int BordDuCadre = 3, EspaceDesBoutons = 5, LargeurDesBoutons = 18, MargeDesBoutons = 8,
-              LargeurDeLIcone = 22;
-constexpr int DebutDuTitre = BordDuCadre + EspaceDesBoutons + LargeurDeLIcone + EspaceDesBoutons;
-constexpr int PlaceDesBoutons =
-    MargeDesBoutons + 3 * LargeurDesBoutons + 2 * EspaceDesBoutons + EspaceDesBoutons;
+// GNOME's title-bar settings, as Qt's adwaita decoration reads them from the
+// desktop's settings portal as it starts: how far its buttons reach from the
+// edge of the bar (the position of the last of them, on the side that has the
+// close button), and whether the title is bold. With no portal it draws no
+// button.
+struct ReglagesDeGnome {
+    int boutons = 0;
+    bool aGauche = false;
+    bool gras = false;
+};
+ReglagesDeGnome reglagesDeGnome;
 
-bool Tient(const QString& titre, int largeurDuCadre)
-{
-    QFont dessinee;
-    dessinee.setPixelSize(14);
-    const int debut = (largeurDuCadre - QFontMetrics(QFont()).horizontalAdvance(titre)) / 2;
-    return debut >= DebutDuTitre && debut + QFontMetrics(dessinee).horizontalAdvance(titre) <=
-                                        largeurDuCadre - PlaceDesBoutons;
-}
-
-// Whether Qt draws the title bars here: learnt from the first window on
-// screen that has Qt's frame round it.
+// Whether Qt draws the title bars here, and which bar: learnt from the first
+// window on screen that has Qt's frame round it, by its frame margins.
 bool barresDeQt = false;
+enum class Barre { Aucune, Bradient, Adwaita };
+Barre barre = Barre::Aucune;
+
+void LireLesReglagesDeGnome()
+{
+    QDBusMessage appel = QDBusMessage::createMethodCall(
+        "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+        "org.freedesktop.portal.Settings", "ReadAll");
+    appel << QStringList{"org.gnome.desktop.wm.preferences"};
+    auto* attente =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(appel), qApp);
+    QObject::connect(attente, &QDBusPendingCallWatcher::finished, qApp, [](auto* attente) {
+        attente->deleteLater();
+        const QDBusMessage reponse = attente->reply();
+        if (reponse.type() != QDBusMessage::ReplyMessage || reponse.signature() != "a{sa{sv}}")
+            return;
+        QMap<QString, QVariantMap> tous;
+        qvariant_cast<QDBusArgument>(reponse.arguments().constFirst()) >> tous;
+        const QVariantMap reglages = tous.value("org.gnome.desktop.wm.preferences");
+        reglagesDeGnome.gras =
+            reglages.value("titlebar-font").toString().contains("bold", Qt::CaseInsensitive);
+        // "appmenu:minimize,maximize,close": the buttons left and right of the title.
+        const QStringList cotes = reglages.value("button-layout").toString().split(':');
+        if (cotes.size() == 2) {
+            reglagesDeGnome.aGauche = cotes[0].contains("close");
+            const QStringList boutons = cotes[reglagesDeGnome.aGauche ? 0 : 1].split(',');
+            reglagesDeGnome.boutons = 0;
+            for (qsizetype i = 0; i < boutons.size(); ++i)
+                if (QStringList{"close", "maximize", "minimize"}.contains(boutons[i]))
+                    reglagesDeGnome.boutons =
+                        std::max(reglagesDeGnome.boutons,
+                                 int(reglagesDeGnome.aGauche ? i + 1 : boutons.size() - i));
+        }
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            AjusterLaBarreDeTitre(*fenetre);
+    });
+}
 
 } // namespace
 
-QString TitreDeLaBarre(const QString& titre, int largeurDuCadre)
+std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeur)
 {
-    if (Tient(titre, largeurDuCadre))
+    if (barre == Barre::Aucune)
+        return std::nullopt;
+    const bool adwaita = barre == Barre::Adwaita;
+    // The surface's edge: bradient's frame is 3 pixels each side, adwaita's 10
+    // of shadow and 1 of border.
+    const int cadre = adwaita ? 11 : 3, surface = largeur + 2 * cadre;
+    TitreSurLaBarre t;
+    QFont police;
+    if (adwaita) {
+        // The platform theme's title-bar font, else Cantarell 10. Qt's GTK
+        // theme gives its general font; its GNOME theme (where the GTK one is
+        // not installed) gives none, and Qt then answers with another font.
+        const QFont theme = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        if (theme == QFontDatabase::systemFont(QFontDatabase::GeneralFont))
+            police = theme;
+        else
+            police = QFont(QStringLiteral("Cantarell"), 10);
+        police.setBold(reglagesDeGnome.gras);
+        // Buttons of 24 pixels, 12 apart and 12 from the shadow, and the title
+        // 8 pixels from them.
+        const int boutons = 10 + 36 * reglagesDeGnome.boutons + 8;
+        t.gauche = reglagesDeGnome.aGauche ? boutons : cadre;
+        t.droite = surface - (reglagesDeGnome.aGauche ? cadre : boutons);
+    } else {
+        police.setPixelSize(14);
+        // Room for the window's icon, 22 pixels wide, 5 from the frame and
+        // from the title; the title 5 pixels from three buttons of 18, 5
+        // apart and 8 from the edge.
+        t.gauche = cadre + 5 + 22 + 5;
+        t.droite = surface - (8 + 3 * 18 + 2 * 5) - 5;
+    }
+    // Centred on the surface by its width in the font it was last drawn in:
+    // the application's at the first drawing of a new title, its own at the
+    // next ones (adwaita's, not yet bold until the portal has answered).
+    QFont maigre = police;
+    maigre.setBold(false);
+    t.longueur = QFontMetricsF(police).horizontalAdvance(titre);
+    t.debut = surface;
+    for (const qreal centree : {QFontMetricsF(QFont()).horizontalAdvance(titre),
+                                QFontMetricsF(maigre).horizontalAdvance(titre), t.longueur}) {
+        const int debut =
+            adwaita ? cadre + (surface - qRound(centree)) / 2 : int((surface - centree) / 2);
+        t.debut = std::min(t.debut, qreal(debut));
+        t.fin = std::max(t.fin, debut + t.longueur);
+    }
+    return t;
+}
+
+QString TitreDeLaBarre(const QString& titre, int largeur)
+{
+    const auto tient = [largeur](const QString& t) {
+        const auto ecrit = OuQtEcritLeTitre(t, largeur);
+        return !ecrit || ecrit->Tient();
+    };
+    if (tient(titre))
         return titre;
     for (qsizetype n = titre.size() - 1; n > 0; --n) {
         const QString court = titre.left(n).trimmed() + QChar(0x2026); // …
-        if (Tient(court, largeurDuCadre))
+        if (tient(court))
             return court;
     }
     return QString(QChar(0x2026));
@@ -335,12 +427,22 @@ QString TitreDeLaBarre(const QString& titre, int largeurDuCadre)
 
 int LargeurPourLeTitre(const QString& titre)
 {
-    if (!SurWayland())
+    if (barre == Barre::Aucune)
         return 0;
     int largeur = 0;
-    while (!Tient(titre, largeur + 2 * BordDuCadre) && largeur < 4000)
+    while (!OuQtEcritLeTitre(titre, largeur)->Tient() && largeur < 4000)
         largeur += 2;
     return largeur;
+}
+
+QString LaBarreDeTitre()
+{
+    switch (barre) {
+    case Barre::Bradient: return QStringLiteral("bradient");
+    case Barre::Adwaita: return QStringLiteral("adwaita");
+    case Barre::Aucune: break;
+    }
+    return {};
 }
 
 void AjusterLaBarreDeTitre(QWidget& fenetre)
@@ -348,14 +450,21 @@ void AjusterLaBarreDeTitre(QWidget& fenetre)
     QWindow* natif = fenetre.windowHandle();
     if (!SurWayland() || !natif)
         return;
-    if (natif->isExposed() && natif->frameMargins().top() > 0)
+    if (!barresDeQt && natif->isExposed() && natif->frameMargins().top() > 0) {
         barresDeQt = true;
-    if (!barresDeQt)
+        const QMargins marges = natif->frameMargins();
+        barre = marges == QMargins(3, 30, 3, 3)      ? Barre::Bradient
+                : marges == QMargins(11, 49, 11, 11) ? Barre::Adwaita
+                                                     : Barre::Aucune;
+        if (barre == Barre::Adwaita)
+            LireLesReglagesDeGnome();
+    }
+    if (barre == Barre::Aucune)
         return;
-    const QString barre = TitreDeLaBarre(fenetre.windowTitle(), fenetre.width() + 2 * BordDuCadre);
-    if (natif->title() == barre)
+    const QString titre = TitreDeLaBarre(fenetre.windowTitle(), fenetre.width());
+    if (natif->title() == titre)
         return;
-    natif->setTitle(barre);
+    natif->setTitle(titre);
     // Qt draws the title bar again with the window's next frame.
     if (fenetre.isVisible())
         fenetre.update();

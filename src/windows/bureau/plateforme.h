@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <optional>
+
 class QVersionNumber;
 
 namespace korvane {
@@ -89,19 +91,38 @@ void SuivreLesEcrans();
 // taking the size it was given (Weston does). Called when the window is shown.
 void GarderSaTailleSurWayland(QWidget& fenetre);
 
-// Under Wayland, where Qt draws the title bars itself, it centres the title
-// on the window and cuts it, with no ellipsis, where the title bar's buttons
-// begin (Qt 6.4's decoration: its left edge after the icon, its right edge 5
-// pixels before the three buttons of 18 pixels, 5 apart, 8 from the edge; the
-// title centred by its width in the desktop's font and drawn 14 pixels high).
+// Under Wayland, where Qt draws the title bars itself (Weston, mutter), it
+// centres the title and cuts it, with no ellipsis, where the title bar's
+// buttons begin: its "bradient" decoration (Qt 6.4 to 6.11, the same bar in
+// 6.4.2's and 6.8.2's sources) and its "adwaita" one (from Qt 6.8, which takes
+// it under GNOME), neither of which elides (6.11.2's draw their titles
+// through QStaticText alone, as 6.8.2's do). The game tells them apart by the
+// first window's frame margins, and the adwaita bar's buttons and bold title
+// by GNOME's settings portal, as Qt reads them; under a bar it does not know,
+// or none (X11, KWin, which draws its own), titles are left whole.
 // TitreDeLaBarre gives the title that Qt then shows whole: the title itself,
 // or its beginning and an ellipsis, as desktops elide titles. The window's
 // own title, which a screen reader reads, stays whole. Called when the title
 // changes and when the window is on screen; elsewhere it does nothing.
 void AjusterLaBarreDeTitre(QWidget& fenetre);
-QString TitreDeLaBarre(const QString& titre, int largeurDuCadre);
+QString TitreDeLaBarre(const QString& titre, int largeur);
 // The narrowest client area whose title bar shows the title whole there.
 int LargeurPourLeTitre(const QString& titre);
+// The decoration that draws the title bars, once a window has shown it:
+// "bradient", "adwaita", or empty.
+QString LaBarreDeTitre();
+
+// Where Qt's title bar draws a title over a window `largeur` pixels wide (x
+// from the left edge of its surface): `longueur` pixels of it, from `debut` at
+// the earliest to `fin` at the latest, whichever way Qt centres it; and the
+// room between `gauche` and `droite` that the bar shows of it. Nothing where
+// the game knows of no such bar.
+struct TitreSurLaBarre {
+    qreal debut = 0, fin = 0, longueur = 0;
+    int gauche = 0, droite = 0;
+    bool Tient() const { return debut >= gauche && fin <= droite; }
+};
+std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeur);
 
 // Whether Qt's Wayland client of that version frees a window's pending frame
 // callback twice when the window hides as the compositor answers it: 6.4.2

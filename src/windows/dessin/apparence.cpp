@@ -119,13 +119,30 @@ QString SansCoupureAuxTraits(const QString& texte)
     return resultat;
 }
 
-const char16_t* const LettresDuJeu = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÉÈÊËÎÏÔÙÛÜŒ"
-                                     u"abcdefghijklmnopqrstuvwxyzàâçéèêëîïôùûüœ"
-                                     u"0123456789 .,;:!?'’\"«»“”()-–…";
+namespace {
 
-void DessinerLettres(const QFont& police, qreal ratio)
+struct LettresDUneLangue {
+    const char* langue;
+    const char16_t* lettres;
+};
+// French first (tools/gather-letters.cpp).
+constexpr LettresDUneLangue LettresDesLangues[] = {
+#include "lettres.inc"
+};
+
+} // namespace
+
+QString LettresDuJeu(const QString& langue)
 {
-    const QString lettres = QString::fromUtf16(LettresDuJeu);
+    for (const LettresDUneLangue& l : LettresDesLangues)
+        if (langue == QLatin1String(l.langue))
+            return QString::fromUtf16(l.lettres);
+    return QString::fromUtf16(LettresDesLangues[0].lettres);
+}
+
+void DessinerLettres(const QString& langue, const QFont& police, qreal ratio)
+{
+    const QString lettres = LettresDuJeu(langue);
     const QFontMetricsF mesure(police);
     // Glyphs are cached at four positions within a pixel.
     constexpr int Positions = 4;

@@ -69,12 +69,15 @@ QFont PoliceDesEtiquettes();
 // name keeps the text itself, for a screen reader.
 QString SansCoupureAuxTraits(const QString& texte);
 
-// Every letter and sign the game's texts are written with.
-extern const char16_t* const LettresDuJeu;
+// Every letter and sign the game's texts are written with in a language (its
+// code, as in langue.h), as the build gathered them from its catalogues;
+// French's for a language the game was built without.
+QString LettresDuJeu(const QString& langue);
 
-// Draws every letter of the game in a font, off screen, at a pixel ratio and
-// at each of the fractions of a pixel that text is placed at: the glyphs are
-// then cached, and a text's first paint does not wait for them to be drawn.
-void DessinerLettres(const QFont& police, qreal ratio);
+// Draws every letter of the game in that language in a font, off screen, at
+// a pixel ratio and at each of the fractions of a pixel that text is placed
+// at: the glyphs are then cached, and a text's first paint does not wait for
+// them to be drawn.
+void DessinerLettres(const QString& langue, const QFont& police, qreal ratio);
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/fenetres/bouton.h"
 
+#include "windows/bureau/langue.h"
 #include "windows/bureau/souris.h"
 #include "windows/dessin/apparence.h"
 #include "windows/fenetres/ordre.h"
@@ -48,9 +49,9 @@ void Bouton::setLegende(const QString& legende)
 
 void Bouton::ChercherPolices() const
 {
-    const QString lettres = QString::fromUtf16(LettresDuJeu);
+    const QString lettres = LettresDuJeu(LangueDuJeu());
     QFont police = QApplication::font(this);
-    DessinerLettres(police, devicePixelRatioF());
+    DessinerLettres(LangueDuJeu(), police, devicePixelRatioF());
     for (int etroit : Etroites) {
         police.setStretch(etroit);
         QFontMetricsF(police).horizontalAdvance(lettres);
@@ -81,15 +82,36 @@ void Bouton::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+namespace {
+
+// Enter and Return press a button as Space does: down while the key is held,
+// acting once it is let go, and only if it went down on this button. A screen
+// reader that hears the keys from the window system when the game does (Orca
+// 48 on X11; Qt asked Orca 43 before it handled a key) looks at the window as
+// it hears the press: where the question had already given way to the next
+// one, it read the new window's title and text but not its focused answer.
+bool CommeEspace(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+QKeyEvent Espace(const QKeyEvent& event)
+{
+    return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers(), QStringLiteral(" "),
+                     event.isAutoRepeat());
+}
+
+} // namespace
+
 void Bouton::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!event->isAutoRepeat() && isEnabled())
-            click();
-        event->accept();
+    if (CommeEspace(*event)) {
+        QKeyEvent espace = Espace(*event);
+        keyPressEvent(&espace);
+        event->setAccepted(espace.isAccepted());
         return;
+    }
+    switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Select:
         if (event->isAutoRepeat()) {
@@ -111,6 +133,12 @@ void Bouton::mouseReleaseEvent(QMouseEvent* event)
 
 void Bouton::keyReleaseEvent(QKeyEvent* event)
 {
+    if (CommeEspace(*event)) {
+        QKeyEvent espace = Espace(*event);
+        keyReleaseEvent(&espace);
+        event->setAccepted(espace.isAccepted());
+        return;
+    }
     if (event->isAutoRepeat() &&
         (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)) {
         event->accept();

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,6 +65,35 @@ public:
                                 grille->rowCount(), 0, 1, grille->columnCount());
             }
     }
+};
+
+// A menu of the map's menu bar. Qt shows it as a window of its own, which,
+// like the game's windows (Fenetre), hides once the compositor has taken its
+// last frame: on Wayland, Qt 6.4.2 aborts the game when a window hides as the
+// compositor's answer to that frame comes, and a player opens and closes the
+// menus as often as they like.
+class Menu : public QMenu {
+public:
+    Menu(const QString& titre, QWidget* parent) : QMenu(titre, parent) {}
+
+    void setVisible(bool visible) override
+    {
+        if (visible || !isVisible()) {
+            QMenu::setVisible(visible);
+            return;
+        }
+        if (enCache_)
+            return; // (asked again while it waits: the same hiding)
+        enCache_ = true;
+        const bool attendu = AttendreSaDerniereImage(*this);
+        QMenu::setVisible(false);
+        if (attendu)
+            setUpdatesEnabled(true);
+        enCache_ = false;
+    }
+
+private:
+    bool enCache_ = false; // hiding, its last frame awaited
 };
 
 // While a scene runs the map sits behind its windows, yet the window system
@@ -137,7 +167,8 @@ Carte::Carte()
         precedent = bouton;
     }
 
-    QMenu* MnuJeu = menuBar()->addMenu(Traduire("Carte", "&Jeu"));
+    QMenu* MnuJeu = new Menu(Traduire("Carte", "&Jeu"), menuBar());
+    menuBar()->addMenu(MnuJeu);
     MnuJeu->setObjectName("MnuJeu");
     QAction* recommencer =
         MnuJeu->addAction(Traduire("Carte", "&Recommencer"), this, &Carte::ConfirmerRecommencer);
@@ -148,7 +179,8 @@ Carte::Carte()
     Quitter->setObjectName("Quitter");
     Quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* MnuAide = menuBar()->addMenu("&?");
+    QMenu* MnuAide = new Menu("&?", menuBar());
+    menuBar()->addMenu(MnuAide);
     MnuAide->setObjectName("MnuAide");
     QAction* Infos =
         MnuAide->addAction(Traduire("Carte", "&Informations"), this, &Carte::informations);

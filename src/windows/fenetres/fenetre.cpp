@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -177,6 +178,14 @@ template <class Base> void Fenetre<Base>::Bande(const QRect& rectangle)
     bande->setAutoFillBackground(true);
     bande->setPalette(PaletteDuJeu(BleuBande));
     bande->lower();
+}
+
+template <class Base> void Fenetre<Base>::TexteLu(const QString& texte)
+{
+    auto* lu = new QLabel(this);
+    lu->setObjectName("TexteLu");
+    lu->setGeometry(QRect());
+    lu->setAccessibleName(texte);
 }
 
 template <class Base> bool Fenetre<Base>::event(QEvent* event)

@@ -58,6 +58,12 @@ protected:
     void Habiller(QSize client, const QColor& fond);
     // The blue band that crosses the window behind its row of buttons.
     void Bande(const QRect& rectangle);
+    // What a screen reader reads out as the window opens, after its title and
+    // before its focused control, where no label on view says it: a label of
+    // the window, with no size and no text on screen, that carries it as its
+    // name. (Given as the window's description instead, Orca 48 reads it
+    // twice, or not at all in the first window it meets.)
+    void TexteLu(const QString& texte);
     // The control that has the focus each time the window opens.
     void FocusALOuverture(QWidget* controle) { focus_ = controle; }
     // Ends the modal showing with a number, only hiding the window: closing

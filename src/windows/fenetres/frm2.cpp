@@ -87,7 +87,7 @@ void Frm2::MontrerTableau(bool visible) { Image1->setVisible(visible); }
 
 void Frm2::ChercherPolices() const
 {
-    DessinerLettres(Texte->font(), devicePixelRatioF());
+    DessinerLettres(LangueDuJeu(), Texte->font(), devicePixelRatioF());
     Commande1->ChercherPolices();
 }
 

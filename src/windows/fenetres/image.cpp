@@ -34,8 +34,8 @@ FenetreImage::FenetreImage(QWidget* parent, QSize client, const QColor& fond,
         new Dessin(fichier, Dessin::Taille::Naturelle, QRect(QPoint(0, 0), client), zone_);
     dessin->setObjectName("dessin");
     // Each kind of picture window gives itself a name; what its picture
-    // shows is read out as the window's description when it opens.
-    setAccessibleDescription(description);
+    // shows is read out after it when the window opens.
+    TexteLu(description);
     dessin->setAccessibleName(Traduire("FenetreImage", "Dessin"));
     dessin->setAccessibleDescription(description);
     setFocusPolicy(Qt::StrongFocus);
@@ -76,24 +76,52 @@ void FenetreImage::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void FenetreImage::keyPressEvent(QKeyEvent* event)
+namespace {
+
+bool Renvoie(const QKeyEvent& event)
 {
-    switch (event->key()) {
+    switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-    case Qt::Key_Escape:
-        event->accept();
-        if (!event->isAutoRepeat())
-            Finir(0);
+    case Qt::Key_Escape: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void FenetreImage::keyPressEvent(QKeyEvent* event)
+{
+    // The picture goes as the key is let go, as a button acts (a screen
+    // reader looks at the window a key was pressed in as it hears the press),
+    // and only if it was pressed while the picture was up.
+    if (!Renvoie(*event)) {
+        Dialogue::keyPressEvent(event);
         return;
-    default: Dialogue::keyPressEvent(event);
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        touche_ = event->key();
+}
+
+void FenetreImage::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!Renvoie(*event)) {
+        Dialogue::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat() && event->key() == touche_) {
+        touche_ = 0;
+        Finir(0);
     }
 }
 
 void FenetreImage::hideEvent(QHideEvent* event)
 {
     presse_ = false;
+    touche_ = 0;
     Dialogue::hideEvent(event);
 }
 

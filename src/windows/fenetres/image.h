@@ -7,8 +7,9 @@
 namespace korvane {
 
 // A picture window: no title bar, a dialog frame round a picture drawn at its
-// own size from the top-left of the area inside. A click anywhere, or Enter, Space or Escape,
-// hides it; the second half of a double-click and held keys do not.
+// own size from the top-left of the area inside. A click anywhere, or Enter, Space or Escape
+// let go, hides it; the second half of a double-click and held keys do not, nor a key
+// pressed before it showed.
 class FenetreImage : public Dialogue {
     Q_OBJECT
 protected:
@@ -20,11 +21,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* zone_;       // the area inside the frame, the size the window is made for
     bool presse_ = false; // a press began on this window since it was shown
+    int touche_ = 0;      // the key that dismisses it, pressed since it was shown
 };
 
 } // namespace korvane

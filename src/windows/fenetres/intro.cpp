@@ -18,8 +18,7 @@ Intro::Intro(QWidget* parent)
     setObjectName("intro");
     setWindowTitle("KORVANE");
     setAccessibleName("KORVANE");
-    setAccessibleDescription(
-        Traduire("Intro", "Introduction du jeu. Appuyez sur «C'est parti!» pour commencer."));
+    TexteLu(Traduire("Intro", "Introduction du jeu. Appuyez sur «C'est parti!» pour commencer."));
 
     auto* Dessin1 = new Dessin(":/pictures/intro.svg", Dessin::Taille::Etiree,
                                Twips(1680, 2400, 5535, 2175), this);
