@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -54,9 +55,12 @@ namespace {
 // undone, for a moment (kept on the window, in points).
 constexpr char Normale[] = "korvane-normale";
 constexpr char Retour[] = "korvane-retour";
-// How long the window manager may take to let go of it, before the place is
-// the player's again (a drag is not undone).
+// How long, once it has its size again, the window manager may take to let go
+// of it, before the place is the player's again (a drag is not undone); and
+// when that is over (in milliseconds since the epoch): ten times that from
+// the full screen until it has its size again.
 constexpr int DelaiDuRetour = 3000; // ms
+constexpr char Echeance[] = "korvane-echeance";
 
 // Moves a window back to its Retour, once its size is its own again, and
 // keeps it there while the Retour lasts.
@@ -83,12 +87,10 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
         if (SurX11() && fixe && fenetre.property(Normale).isValid() &&
             !fenetre.property(Retour).isValid()) {
             fenetre.setProperty(Retour, fenetre.property(Normale));
+            fenetre.setProperty(Echeance,
+                                QDateTime::currentMSecsSinceEpoch() + 10 * DelaiDuRetour);
             QMetaObject::invokeMethod(
                 &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
-            QTimer::singleShot(DelaiDuRetour, &fenetre, [&fenetre] {
-            for (const char* nom : {Retour, "korvane-demande", "korvane-depart"})
-                fenetre.setProperty(nom, QVariant());
-        });
         }
         QMetaObject::invokeMethod(
             &fenetre,
@@ -748,12 +750,21 @@ void Retourner(QWidget& fenetre)
     const QVariant retour = fenetre.property(Retour);
     if (!retour.isValid())
         return;
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+    if (maintenant > fenetre.property(Echeance).toLongLong()) {
+        for (const char* nom : {Retour, Echeance, Demande, Depart})
+            fenetre.setProperty(nom, QVariant());
+        return;
+    }
     // Looked at again and again until its time is over: the window manager
     // may still move it once it has left full screen (i3, to the screen's
     // corner), and may tell Qt nothing of it.
     QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
     if (fenetre.size() != fenetre.minimumSize() || fenetre.windowState() != Qt::WindowNoState)
         return;
+    if (!fenetre.property(Demande).isValid() && !fenetre.property(Depart).isValid() &&
+        fenetre.property(Echeance).toLongLong() > maintenant + DelaiDuRetour)
+        fenetre.setProperty(Echeance, maintenant + DelaiDuRetour); // its size again
     // Where it is, as the server has it, against where it goes: what the
     // window manager added to the last request is taken off the next (IceWM
     // takes a window's place for its frame's, and tells the window nothing).
@@ -835,7 +846,7 @@ void Activer(xcb_connection_t* x, WId id)
 }
 
 // The X server's keyboard given to a window of the game that a modal window
-// blocks (FocusIn).
+// blocks (FocusIn), and its keys.
 class Relais : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -843,7 +854,21 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_FOCUS_IN || e->mode == XCB_NOTIFY_MODE_UNGRAB ||
+        const unsigned char code = e->response_type & 0x7f;
+        // A key the X server gives a window that a modal window blocks, which
+        // Qt would pass on to the modal window, seen or not (in sway's
+        // scratchpad, on Xwayland): it answers nothing unseen.
+        if (code == XCB_KEY_PRESS || code == XCB_KEY_RELEASE) {
+            const auto* touche = static_cast<const xcb_key_press_event_t*>(message);
+            const QWidget* modale = QApplication::activeModalWidget();
+            if (!modale || !modale->isVisible() || modale->internalWinId() == touche->event)
+                return false;
+            for (const QWidget* fenetre : QApplication::topLevelWidgets())
+                if (fenetre->internalWinId() == touche->event)
+                    return true;
+            return false;
+        }
+        if (code != XCB_FOCUS_IN || e->mode == XCB_NOTIFY_MODE_UNGRAB ||
             e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
             return false;
         QWidget* modale = QApplication::activeModalWidget();

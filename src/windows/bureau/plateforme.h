@@ -165,8 +165,9 @@ void TaireLesActivationsDeQt();
 // let it have it, the modal window being out of sight (minimised from IceWM's
 // task bar, in i3's scratchpad), no window would take a click or a key, or
 // the keys would go to a window not seen. A moment later, a modal window that
-// has not the keyboard is brought back in front (RamenerDevant). Installs
-// itself once.
+// has not the keyboard is brought back in front (RamenerDevant), or made anew
+// where the window manager will not show it; meanwhile the keys typed on the
+// window under it go nowhere. Installs itself once.
 void RamenerLaFenetreAttendue();
 
 // Watches for another X client destroying one of the game's windows under it
