@@ -847,8 +847,11 @@ void Activer(xcb_connection_t* x, WId id)
 
 // The X server's keyboard given to a window of the game that a modal window
 // blocks (FocusIn), and its keys.
-class Relais : public QAbstractNativeEventFilter {
+class Relais : public QObject, public QAbstractNativeEventFilter {
 public:
+    // Kept by the application, and gone with it.
+    Relais() : QObject(qApp) {}
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
