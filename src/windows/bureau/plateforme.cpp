@@ -741,9 +741,11 @@ void Demander(QWidget& fenetre, QPoint place)
     xcb_flush(x);
 }
 
-// What was last asked for a window going back, and where it was then (in points).
+// What was last asked for a window going back, where it was then (in
+// points), and how many looks found it there since.
 constexpr char Demande[] = "korvane-demande";
 constexpr char Depart[] = "korvane-depart";
+constexpr char Attentes[] = "korvane-attentes";
 
 void Retourner(QWidget& fenetre)
 {
@@ -752,7 +754,7 @@ void Retourner(QWidget& fenetre)
         return;
     const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
     if (maintenant > fenetre.property(Echeance).toLongLong()) {
-        for (const char* nom : {Retour, Echeance, Demande, Depart})
+        for (const char* nom : {Retour, Echeance, Demande, Depart, Attentes})
             fenetre.setProperty(nom, QVariant());
         return;
     }
@@ -760,7 +762,8 @@ void Retourner(QWidget& fenetre)
     // may still move it once it has left full screen (i3, to the screen's
     // corner), and may tell Qt nothing of it.
     QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
-    if (fenetre.size() != fenetre.minimumSize() || fenetre.windowState() != Qt::WindowNoState)
+    if (fenetre.size() != fenetre.minimumSize() ||
+        fenetre.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
     if (!fenetre.property(Demande).isValid() && !fenetre.property(Depart).isValid() &&
         fenetre.property(Echeance).toLongLong() > maintenant + DelaiDuRetour)
@@ -775,9 +778,20 @@ void Retourner(QWidget& fenetre)
         return;
     }
     const QVariant avant = fenetre.property(Demande);
-    // (Still where it was asked from: the window manager has not moved it yet.)
-    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici)
+    // Still where it was asked from: the window manager has not moved it yet;
+    // after a tenth of a second, asked again from the start (IceWM and
+    // Fluxbox, under Qt 6.8, ignore a request that comes as they leave full
+    // screen).
+    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici) {
+        const int attentes = fenetre.property(Attentes).toInt() + 1;
+        fenetre.setProperty(Attentes, attentes < 5 ? QVariant(attentes) : QVariant());
+        if (attentes < 5)
+            return;
+        Demander(fenetre, retour.toPoint());
+        fenetre.setProperty(Demande, retour);
         return;
+    }
+    fenetre.setProperty(Attentes, QVariant());
     const QPoint demande =
         avant.isValid() ? avant.toPoint() + retour.toPoint() - ici : retour.toPoint();
     fenetre.setProperty(Demande, demande);
