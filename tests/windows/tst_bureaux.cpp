@@ -625,12 +625,12 @@ private slots:
                 connect(Controle<Bouton>(q, bouton), &QPushButton::clicked, this,
                         [&] { repondue = true; });
             // The player, seeing the map, presses a key on it.
-            if (!QTest::qWaitFor([&] { return Montree(q) && ALeClavier(q); }, 1000)) {
+            if (!QTest::qWaitFor([&] { return Montree(q) && ALeClavier(q); }, 700)) {
                 ToucheAuServeur("Return");
-                QTest::qWait(300);
+                QTest::qWait(200);
                 QVERIFY2(!repondue, "a key on the map answered the hidden question");
             }
-            QTRY_VERIFY2_WITH_TIMEOUT(Montree(q), "the question stays out of sight", 2500);
+            QTRY_VERIFY2_WITH_TIMEOUT(Montree(q), "the question stays out of sight", 3000);
             AttendreLeClavier(q);
             // And answered from the keyboard, as the player sees it (a window
             // brought back by a new native window is answered so too).

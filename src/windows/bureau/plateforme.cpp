@@ -726,13 +726,20 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
 namespace {
 
 // Asks for a window's client area at `place`, as a window moves itself,
-// telling the server: Qt, thinking it there already, might not.
-void Demander(QWidget& fenetre, QPoint place)
+// telling the server: Qt, thinking it there already, might not. With
+// `parQt`, through Qt where it thinks it elsewhere, which tells the window
+// manager the place in the window's hints too (IceWM and Fluxbox, under
+// Qt 6.8, go by them as they leave full screen).
+void Demander(QWidget& fenetre, QPoint place, bool parQt = false)
 {
     const QWindow* natif = fenetre.windowHandle();
     xcb_connection_t* x = ConnexionX();
     if (!natif || !x)
         return;
+    if (parQt && fenetre.geometry().topLeft() != place) {
+        fenetre.setGeometry(QRect(place, fenetre.size()));
+        return;
+    }
     const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
     const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
     const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
@@ -787,7 +794,7 @@ void Retourner(QWidget& fenetre)
         fenetre.setProperty(Attentes, attentes < 5 ? QVariant(attentes) : QVariant());
         if (attentes < 5)
             return;
-        Demander(fenetre, retour.toPoint());
+        Demander(fenetre, retour.toPoint(), true);
         fenetre.setProperty(Demande, retour);
         return;
     }
@@ -796,7 +803,7 @@ void Retourner(QWidget& fenetre)
         avant.isValid() ? avant.toPoint() + retour.toPoint() - ici : retour.toPoint();
     fenetre.setProperty(Demande, demande);
     fenetre.setProperty(Depart, ici);
-    Demander(fenetre, demande);
+    Demander(fenetre, demande, true);
 }
 
 } // namespace
@@ -900,14 +907,22 @@ public:
             // window is brought back, as the player turned to the game.
             // (Openbox, minimising a dialog, takes the window under it along.)
             const xcb_window_t dessous = e->event;
-            QTimer::singleShot(DelaiDuRelais, modale, [m = QPointer<QWidget>(modale), dessous] {
-                if (!Delaissee(m, dessous))
+            // (One look at a time: the window manager may hand the keyboard
+            // twice over.)
+            if (enVue_ == modale)
+                return false;
+            enVue_ = modale;
+            QTimer::singleShot(DelaiDuRelais, modale, [this, m = QPointer<QWidget>(modale), dessous] {
+                if (!Delaissee(m, dessous)) {
+                    enVue_ = nullptr;
                     return;
+                }
                 RamenerDevant(*m);
                 // A window manager that will not show it again (sway keeps
                 // its scratchpad's windows to itself): it comes back as a new
                 // window, which the window manager shows where the player is.
-                QTimer::singleShot(DelaiDuRenouveau, m, [m, dessous] {
+                QTimer::singleShot(DelaiDuRenouveau, m, [this, m, dessous] {
+                    enVue_ = nullptr;
                     if (!Delaissee(m, dessous))
                         return;
                     RamenerFenetre(*m);
@@ -924,6 +939,8 @@ private:
     // loaded machine; and then to show the window asked for.
     static constexpr int DelaiDuRelais = 300;    // ms
     static constexpr int DelaiDuRenouveau = 1000; // ms
+    // The modal window looked at, while it is.
+    QPointer<QWidget> enVue_;
 
     // Whether the modal window still waits out of the keyboard's way, the
     // window under it on screen with the keyboard.
