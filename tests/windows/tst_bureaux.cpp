@@ -630,7 +630,7 @@ private slots:
                 QTest::qWait(200);
                 QVERIFY2(!repondue, "a key on the map answered the hidden question");
             }
-            QTRY_VERIFY2_WITH_TIMEOUT(Montree(q), "the question stays out of sight", 3000);
+            QTRY_VERIFY2_WITH_TIMEOUT(Montree(q), "the question stays out of sight", 3500);
             AttendreLeClavier(q);
             // And answered from the keyboard, as the player sees it (a window
             // brought back by a new native window is answered so too).

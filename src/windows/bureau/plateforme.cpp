@@ -938,7 +938,7 @@ private:
     // Long enough for the window manager to hand the keyboard on, even on a
     // loaded machine; and then to show the window asked for.
     static constexpr int DelaiDuRelais = 300;    // ms
-    static constexpr int DelaiDuRenouveau = 1000; // ms
+    static constexpr int DelaiDuRenouveau = 500;  // ms
     // The modal window looked at, while it is.
     QPointer<QWidget> enVue_;
 
