@@ -611,32 +611,40 @@ private slots:
     void questionAuBrouillon()
     {
         Demarrer();
-        PorteUn([&](Frm2* q) {
-            AttendreLeClavier(q);
-            const QString regle = QString("[id=%1] move scratchpad").arg(q->winId());
+        bool repondue = false;
+        QPointer<Frm2> question;
+        // The player sends it away and, seeing the map, presses a key on it.
+        *pilote_ << [&](QWidget* modale) {
+            question = qobject_cast<Frm2*>(modale);
+            QVERIFY(question);
+            QCOMPARE(question->windowTitle(), QString("Porte 1"));
+            AttendreLeClavier(question);
+            for (const char* bouton : {"Commande1", "Commande2"})
+                connect(Controle<Bouton>(question, bouton), &QPushButton::clicked, this,
+                        [&] { repondue = true; });
+            const QString regle = QString("[id=%1] move scratchpad").arg(question->winId());
             const int fin = qEnvironmentVariableIsSet("SWAYSOCK")
                                 ? QProcess::execute("swaymsg", {regle})
                                 : QProcess::execute("i3-msg", {regle});
             QVERIFY2(fin == 0, "neither i3-msg nor swaymsg moved the question");
-            Guet guet(q);
+            Guet guet(question);
             QTRY_VERIFY2(guet.parti, "the question did not go to the scratchpad");
-            bool repondue = false;
-            for (const char* bouton : {"Commande1", "Commande2"})
-                connect(Controle<Bouton>(q, bouton), &QPushButton::clicked, this,
-                        [&] { repondue = true; });
-            // The player, seeing the map, presses a key on it.
-            if (!QTest::qWaitFor([&] { return Montree(q) && ALeClavier(q); }, 700)) {
+            if (!QTest::qWaitFor([&] { return Montree(question) && ALeClavier(question); }, 700)) {
                 ToucheAuServeur("Return");
                 QTest::qWait(200);
                 QVERIFY2(!repondue, "a key on the map answered the hidden question");
             }
-            QTRY_VERIFY2_WITH_TIMEOUT(Montree(q), "the question stays out of sight", 3500);
-            AttendreLeClavier(q);
-            // And answered from the keyboard, as the player sees it (a window
-            // brought back by a new native window is answered so too).
+        };
+        // Then it is back in front, with the keyboard, and answered so.
+        *pilote_ << [&](QWidget* modale) {
+            QCOMPARE(modale, static_cast<QWidget*>(question.data()));
+            QTRY_VERIFY2_WITH_TIMEOUT(Montree(question), "the question stays out of sight", 4000);
+            AttendreLeClavier(question);
             ToucheAuServeur("Return");
             QTRY_VERIFY(repondue);
-        });
+        };
+        Cliquer(carte().Commande(1));
+        QTRY_VERIFY(pilote_->fini());
     }
 
     // The map closed by the compositor (its × on KWin's title bar) while a
