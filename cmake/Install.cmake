@@ -110,6 +110,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libQt6Svg itself and the X11 platform plugin ships with libqt6gui6: both are
 # found by dpkg-shlibdeps.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Qt's Wayland client, a plugin too: without it, on a Wayland desktop the
+# game runs through Xwayland, or not at all where the desktop has none (sway
+# without Xwayland). Recommended, not required: X11 desktops need it not.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Reproducible: every time in the package is that of the last commit, unless
 # the builder gives SOURCE_DATE_EPOCH itself; read when cpack runs.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackDate.cmake.in ${PROJECT_BINARY_DIR}/CPackDate.cmake @ONLY)

@@ -4,7 +4,7 @@
 <context>
     <name>Carte</name>
     <message>
-        <location filename="../src/windows/fenetres/carte.cpp" line="+27"/>
+        <location filename="../src/windows/fenetres/carte.cpp" line="+28"/>
         <source>KORVANE - © 2026 l&apos;équipe KORVANE</source>
         <translation>KORVANE - © 2026 the KORVANE team</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+82"/>
         <source>Plan du bâtiment</source>
         <translation>Map of the building</translation>
     </message>
@@ -59,7 +59,7 @@
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Recommencer</source>
         <translation>&amp;Restart</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Informations</source>
         <translation>&amp;Information</translation>
     </message>
@@ -176,7 +176,7 @@
 <context>
     <name>Frm2</name>
     <message>
-        <location filename="../src/windows/fenetres/frm2.cpp" line="+29"/>
+        <location filename="../src/windows/fenetres/frm2.cpp" line="+30"/>
         <source>Tableau</source>
         <translation>Painting</translation>
     </message>
@@ -230,7 +230,7 @@
 <context>
     <name>Lancement</name>
     <message>
-        <location filename="../src/windows/bureau/lancement.cpp" line="+191"/>
+        <location filename="../src/windows/bureau/lancement.cpp" line="+199"/>
         <source>: plus de place sur le périphérique</source>
         <translation>: no space left on device</translation>
     </message>
@@ -284,7 +284,12 @@
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
+        <source>le greffon Wayland de Qt «%1» n&apos;est pas installé (paquet qt6-wayland)</source>
+        <translation>Qt&apos;s Wayland plugin &apos;%1&apos; is not installed (package qt6-wayland)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>aucun serveur X ne répond à -display «%1»</source>
         <translation>no X server answers at -display &apos;%1&apos;</translation>
     </message>
@@ -331,7 +336,7 @@
         <translation> and </translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-195"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
         <translation>korvane: out of memory; the game has to stop.
@@ -418,13 +423,13 @@ French otherwise</translation>
 </translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>langue inconnue «%1»: %2</source>
         <extracomment>%1: what the player typed; %2: the languages of the game (&quot;fr ou en&quot;).</extracomment>
         <translation>unknown language &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+234"/>
         <source> (-platform «%1»)</source>
         <translation> (-platform &apos;%1&apos;)</translation>
     </message>

@@ -54,6 +54,11 @@ done
 for d in "${paquets[@]}" fonts-liberation2; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$dependances" || faux "does not depend on $d"
 done
+# What a Wayland desktop needs of Qt, which no library link shows: recommended
+# (X11 desktops need it not).
+recommandes=$(champ Recommends)
+echo "Recommends: $recommandes"
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommandes" || faux "does not recommend qt6-wayland"
 
 contenu=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/games/korvane ./usr/share/applications/$id.desktop \

@@ -8,6 +8,7 @@
 #   tst_demarrage.sh KORVANE [--message TEXT]... [--fin STATUS] [--sortie FILE]
 #                    [--limite ULIMIT] [--sans-privilege] [--argument ARG]...
 #                    [--option-longue N] [--porte] [--memoire-courte]
+#                    [--sans-greffon PLATFORM]
 #                    [VARIABLE=VALUE]...
 #
 # Within a few seconds the introduction must be on screen, centred when it
@@ -31,13 +32,16 @@
 #               game may end by itself at any point instead, but only with
 #               status 1 and its one line that says so, the line alone; and
 #               Qt never says it was given a picture it cannot paint into
+#   --sans-greffon  Qt's plugin for that platform missing ("wayland": Debian's
+#               qt6-wayland not installed): a copy of the game runs, its
+#               qt.conf giving it Qt's plugins but that one
 set -uo pipefail
 
 korvane=$1; shift
 messages=()
 variables=()
 arguments=()
-fin='' sortie=/dev/null limite='' privilege=1 porte=0 memoire=0
+fin='' sortie=/dev/null limite='' privilege=1 porte=0 memoire=0 greffon='' sans=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --message) messages+=("$2"); shift ;;
@@ -49,6 +53,7 @@ while [ $# -gt 0 ]; do
     --option-longue) arguments+=("--$(head -c "$(($2 - 2))" /dev/zero | tr '\0' x)"); shift ;;
     --porte) porte=1 ;;
     --memoire-courte) memoire=1 ;;
+    --sans-greffon) greffon=$2; shift ;;
     *) variables+=("$1") ;;
   esac
   shift
@@ -153,6 +158,20 @@ verifierRestes() {
   [ -z "$ecrits" ] || echouer "the game wrote in its home: $ecrits"
 }
 
+if [ -n "$greffon" ]; then
+  greffons=$(/usr/lib/qt6/bin/qtpaths6 --plugin-dir 2>/dev/null) && [ -d "$greffons/platforms" ] ||
+    echouer "Qt's plugin folder is not found (qtpaths6, from qt6-base-dev-tools)"
+  mkdir -p "$dossier/jeu/greffons/platforms"
+  for d in "$greffons"/*; do [ "${d##*/}" = platforms ] || ln -s "$d" "$dossier/jeu/greffons/"; done
+  for f in "$greffons"/platforms/*; do
+    case "${f##*/}" in "libq$greffon"*) ;; *) ln -s "$f" "$dossier/jeu/greffons/platforms/" ;; esac
+  done
+  cp "$korvane" "$dossier/jeu/korvane"
+  printf '[Paths]\nPlugins=%s\n' "$dossier/jeu/greffons" >"$dossier/jeu/qt.conf"
+  korvane=$dossier/jeu/korvane
+  sans=(-u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH)
+fi
+
 debut=$(date +%s%N)
 limiter=()
 if [ "$privilege" = 0 ]; then
@@ -178,7 +197,7 @@ fi
 [ -z "$limite" ] || limiter+=(bash -c "ulimit $limite && exec \"\$@\"" limiter)
 # The game in French, whatever the desktop's language: the lines checked are
 # the French ones.
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 HOME="$dossier/home" "$marque" \
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${sans[@]}" LANG=C.UTF-8 HOME="$dossier/home" "$marque" \
   "${variables[@]}" "${limiter[@]}" "$korvane" "${arguments[@]}" >"$sortie" 2>"$dossier/erreurs" &
 jeu=$!
 

@@ -358,6 +358,10 @@ inline void MaximiserNeFaitRien(QWidget* fenetre)
 {
     if (!SurWayland())
         return;
+    // On screen first, as the player sees it: a window asked to be maximised
+    // before it is mapped is another case (sway tiles a window whose largest
+    // size is not its smallest at its mapping).
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre));
     // The frame as the window has it: under Qt 6.11 the widget's own copy
     // leaves out the title bar Qt draws until the window is next moved or
     // resized (as here, maximised), where under 6.4 and 6.8 it has it at once.

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // What players saw go wrong on the desktops they have, each played as they
-// played it: GNOME's mutter and KDE's KWin, on X11 and on Wayland (run through
-// tests/serveurs/lancer --mutter-x11, --mutter-wayland, --kwin-x11 or
-// --kwin-wayland). Each test is for the desktops where it was seen.
+// played it: GNOME's mutter and KDE's KWin, on X11 and on Wayland, the tiling
+// i3 and sway (on Wayland and on its Xwayland), IceWM and Fluxbox (run through
+// tests/serveurs/lancer --mutter-x11, --mutter-wayland, --kwin-x11,
+// --kwin-wayland, --i3, --sway, --sway-x11, --icewm or --fluxbox). Each test
+// is for the desktops where it was seen.
 //
 // What the desktop does to a window is asked as it is done there. On X11 the
 // window manager is asked as its frame and a task bar ask it (gestionnaire.h).
@@ -27,6 +29,8 @@
 #include "windows/fenetres/frm2.h"
 #include "windows/fenetres/intro.h"
 #include "principal.h"
+#include "windows/fenetres/soluce.h"
+#include "windows/dessin/dessin.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,7 +38,11 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -155,11 +163,158 @@ private:
     bool repondu_ = false;
 };
 
+// Where the X server has a window's client area, on the root window, whatever
+// Qt thinks: where the player sees it.
+QPoint SurLeServeur(QWidget* fenetre)
+{
+    xcb_connection_t* c = Connexion();
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(fenetre->winId()), Racine(), 0, 0), nullptr);
+    const QPoint ici = r ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
+    std::free(r);
+    return ici;
+}
+
+// Where a window that just came up stands for the player, once the window
+// manager is done placing it: on X11 where the server has it (read until it
+// stays put for a tenth of a second), elsewhere where Qt has it.
+QRect Place(QWidget* fenetre)
+{
+    if (!SurX11())
+        return fenetre->geometry();
+    QPoint avant = SurLeServeur(fenetre);
+    QElapsedTimer depuis;
+    depuis.start();
+    for (int fois = 0; fois < 20; ++fois) {
+        QTest::qWait(100);
+        const QPoint ici = SurLeServeur(fenetre);
+        if (ici == avant)
+            break;
+        avant = ici;
+    }
+    return QRect(avant, fenetre->size());
+}
+
+// The titles of the game's windows that sway marks urgent (a red title and
+// workspace), as swaymsg reads sway's tree; null if sway did not answer.
+std::optional<QStringList> UrgentesSousSway()
+{
+    QProcess swaymsg;
+    swaymsg.start("swaymsg", {"-t", "get_tree", "-r"});
+    if (!swaymsg.waitForFinished(5000) || swaymsg.exitCode() != 0)
+        return std::nullopt;
+    QStringList urgentes;
+    const std::function<void(const QJsonObject&)> parcourir = [&](const QJsonObject& noeud) {
+        if (noeud.value("pid").toInteger() == QCoreApplication::applicationPid() &&
+            noeud.value("urgent").toBool())
+            urgentes << noeud.value("name").toString();
+        for (const char* enfants : {"nodes", "floating_nodes"})
+            for (const QJsonValue& enfant : noeud.value(enfants).toArray())
+                parcourir(enfant.toObject());
+    };
+    parcourir(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
+    return urgentes;
+}
+
+// A click of the player's, through the X server (xdotool, by XTEST): the
+// window manager sees it as a player's, where Qt's own test events go to the
+// window alone. `ou` is on the screen.
+void CliquerAuServeur(QPoint ou)
+{
+    const int fin = QProcess::execute(
+        "xdotool", {"mousemove", QString::number(ou.x()), QString::number(ou.y()), "click", "1"});
+    QVERIFY2(fin == 0, "xdotool could not click (scripts/setup installs it)");
+}
+
+// A key of the player's, through the window system, to the window that has
+// the keyboard: by a virtual keyboard (wtype) on Wayland, XTEST (xdotool) on X11.
+void ToucheAuServeur(const QString& touche)
+{
+    const int fin = SurWayland() ? QProcess::execute("wtype", {"-k", touche})
+                                 : QProcess::execute("xdotool", {"key", touche});
+    QVERIFY2(fin == 0, "wtype or xdotool could not press a key (scripts/setup installs them)");
+}
+
+// The children of an X window, in stacking order, with their place on the root window.
+QList<QRect> Enfants(xcb_window_t parent)
+{
+    xcb_connection_t* c = Connexion();
+    QList<QRect> enfants;
+    xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
+    if (!arbre)
+        return enfants;
+    const xcb_window_t* fils = xcb_query_tree_children(arbre);
+    for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, fils[i]), nullptr);
+        xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, fils[i], Racine(), 0, 0), nullptr);
+        if (g && t)
+            enfants << QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+    }
+    std::free(arbre);
+    return enfants;
+}
+
+// The X window of that name, among the root window's descendants.
+xcb_window_t Nommee(const QByteArray& nom, xcb_window_t dans = Racine())
+{
+    xcb_connection_t* c = Connexion();
+    xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, dans), nullptr);
+    xcb_window_t trouvee = XCB_WINDOW_NONE;
+    if (!arbre)
+        return trouvee;
+    const xcb_window_t* fils = xcb_query_tree_children(arbre);
+    for (int i = 0; i < xcb_query_tree_children_length(arbre) && !trouvee; ++i) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, fils[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64), nullptr);
+        if (r && QByteArray(static_cast<const char*>(xcb_get_property_value(r)),
+                            xcb_get_property_value_length(r)) == nom)
+            trouvee = fils[i];
+        std::free(r);
+        if (!trouvee)
+            trouvee = Nommee(nom, fils[i]);
+    }
+    std::free(arbre);
+    return trouvee;
+}
+
+// Whether the X server shows a window: mapped, and its frame too (a window
+// manager may hide a window by its frame alone: IceWM's minimised windows
+// stay mapped, and exposed for Qt).
+bool VueAuServeur(QWidget* fenetre)
+{
+    xcb_connection_t* c = Connexion();
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, xcb_window_t(fenetre->winId())), nullptr);
+    const bool vue = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return vue;
+}
+
+// Whether a window went out of sight, if only for a moment, as the server
+// says it.
+class Guet : public QObject {
+public:
+    explicit Guet(QWidget* fenetre)
+    {
+        connect(&minuterie_, &QTimer::timeout, this,
+                [this, fenetre] { parti = parti || !VueAuServeur(fenetre); });
+        minuterie_.start(1);
+    }
+    bool parti = false;
+
+private:
+    QTimer minuterie_;
+};
+
 // Whether the window manager shows the window: mapped, not minimised.
 bool Montree(QWidget* fenetre)
 {
     return fenetre->isVisible() && !AEtat(fenetre, "_NET_WM_STATE_HIDDEN") &&
-           fenetre->windowHandle()->isExposed();
+           fenetre->windowHandle()->isExposed() && (!SurX11() || VueAuServeur(fenetre));
 }
 
 // The window the compositor or the window manager made active, as Qt hears it.
@@ -232,9 +387,10 @@ class TestBureaux : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(SurKWin() || SurMutter(),
-                 "needs mutter or KWin: run through tests/serveurs/lancer --mutter-x11, "
-                 "--mutter-wayland, --kwin-x11 or --kwin-wayland");
+        QVERIFY2(!qEnvironmentVariable("XDG_CURRENT_DESKTOP").isEmpty(),
+                 "needs a desktop: run through tests/serveurs/lancer --mutter-x11, "
+                 "--mutter-wayland, --kwin-x11, --kwin-wayland, --i3, --sway, --sway-x11, "
+                 "--icewm or --fluxbox");
         kwin_ = new KWin;
     }
 
@@ -298,6 +454,198 @@ private slots:
             QVERIFY(q->focusWidget() && q->focusWidget()->hasFocus());
         });
         QCOMPARE(ecran_->fins, 0);
+    }
+
+    // The question, or the walkthrough over the information window, minimised
+    // by its own button on IceWM's task bar (a click on the active window's
+    // button minimises it, and IceWM takes nothing along): the player clicks
+    // the window under it, which takes no click while it waits, and the
+    // minimised window comes back in front with the keyboard (or it came back
+    // as soon as the window under it was handed the keyboard).
+    void minimiseeParLaBarre_data()
+    {
+        QTest::addColumn<bool>("soluce");
+        QTest::newRow("door 1's question, over the map") << false;
+        QTest::newRow("the walkthrough, over the information window") << true;
+    }
+    void minimiseeParLaBarre()
+    {
+        QFETCH(bool, soluce);
+        const xcb_window_t taches = Nommee("TaskPane");
+        QVERIFY2(taches, "no IceWM task bar: run through tests/serveurs/lancer --icewm");
+        Demarrer();
+        const auto geste = [&](QWidget* fenetre, QWidget* dessous) {
+            AttendreLeClavier(fenetre);
+            // Out of sight once at least, as the player saw it go.
+            Guet guet(fenetre);
+            // Its button, one of the bar's, which tells none by name: each in
+            // turn, until one minimises it (another's brings that one forward).
+            // (Laid out in IceWM's own time: a new one is a point at first.)
+            const auto boutons = [&] {
+                QList<QRect> poses;
+                for (const QRect& b : Enfants(taches))
+                    if (b.width() > 1)
+                        poses << b;
+                return poses;
+            };
+            QTRY_VERIFY(boutons().size() >= (dessous == &carte() ? 2 : 3));
+            for (const QRect& bouton : boutons()) {
+                CliquerAuServeur(bouton.center());
+                if (QTest::qWaitFor([&] { return guet.parti; }, 1000))
+                    break;
+                AttendreLeClavier(fenetre);
+            }
+            QVERIFY2(guet.parti, "no button of the task bar minimised the window");
+            if (!QTest::qWaitFor([&] { return Montree(fenetre) && ALeClavier(fenetre); }, 1000)) {
+                const QPoint coin = dessous->mapToGlobal(QPoint(dessous->width() / 2, 40));
+                CliquerAuServeur(coin);
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(Montree(fenetre),
+                                      "the window under it is clicked; it stays minimised", 2500);
+            AttendreLeClavier(fenetre);
+            QVERIFY(fenetre->focusWidget() && fenetre->focusWidget()->hasFocus());
+        };
+        if (!soluce) {
+            PorteUn([&](Frm2* q) { geste(q, &carte()); });
+            return;
+        }
+        *pilote_ << [](QWidget* modale) {
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            AttendreLeClavier(f);
+            auto* dessin = Controle<Dessin>(f, "Dessin1");
+            QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {},
+                               dessin->mapTo(f, dessin->rect().center()));
+        };
+        *pilote_ << [&](QWidget* modale) {
+            auto* s = qobject_cast<Soluce*>(modale);
+            QVERIFY(s);
+            geste(s, &Trouvee<Frm1>());
+            if (!QTest::currentTestFailed())
+                Cliquer(Controle<Bouton>(s, "Commande1")); // "Merci..."
+        };
+        *pilote_ << [](QWidget* modale) {
+            // The information window's «OK» takes its click again.
+            auto* f = qobject_cast<Frm1*>(modale);
+            QVERIFY(f);
+            AttendreLeClavier(f);
+            Cliquer(Controle<Bouton>(f, "Commande1"));
+        };
+        Controle<QAction>(&carte(), "Infos")->trigger();
+        QTRY_VERIFY(pilote_->fini());
+        QVERIFY(Trouvee<Frm1>().isHidden());
+    }
+
+    // Under sway nothing of the game is marked urgent (a red title, a red
+    // workspace) along a scene played from the keyboard: not the map while
+    // its question, then the question after it, then the picture are up, nor
+    // any of those.
+    void rienDUrgent()
+    {
+        QVERIFY2(UrgentesSousSway(), "swaymsg does not answer: run through tests/serveurs/lancer --sway");
+        Demarrer();
+        QStringList vues;
+        const auto regarder = [&](QWidget* fenetre) {
+            QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+            // (Long enough for sway to hear any request of the window's.)
+            QTest::qWait(300);
+            const std::optional<QStringList> urgentes = UrgentesSousSway();
+            QVERIFY(urgentes);
+            vues << urgentes->join(", ");
+            QVERIFY2(urgentes->isEmpty(), qPrintable("marked urgent: " + vues.join(" / ")));
+        };
+        // Each answered by the key that presses the button with the focus.
+        const auto repondre = [&](QWidget* fenetre, const char* bouton) {
+            Controle(fenetre, bouton)->setFocus(Qt::TabFocusReason);
+            ToucheAuServeur("Return");
+            QTRY_VERIFY(fenetre->isHidden());
+        };
+        *pilote_ << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+            regarder(modale);
+            repondre(modale, "Commande1"); // "Vous entrez"
+        };
+        *pilote_ << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
+            regarder(modale);
+            repondre(modale, "Commande2"); // "Vous sortez de la pièce"
+        };
+        *pilote_ << [&](QWidget* image) {
+            regarder(image);
+            ToucheAuServeur("Return");
+        };
+        Cliquer(carte().Commande(1));
+        QTRY_VERIFY(pilote_->fini());
+        QTest::qWait(300);
+        const std::optional<QStringList> apres = UrgentesSousSway();
+        QVERIFY(apres);
+        QVERIFY2(apres->isEmpty(), qPrintable("marked urgent after the scene: " + apres->join(", ")));
+    }
+
+    // A question put full screen by the window manager (a key binding, a task
+    // bar's menu) is undone at once, and comes back where it was, as the
+    // player left it: i3, IceWM and Fluxbox put it at the screen's corner, its
+    // title bar above the screen.
+    void pleinEcranDefait()
+    {
+        Demarrer();
+        PorteUn([&](Frm2* q) {
+            AttendreLeClavier(q);
+            const QRect place = Place(q);
+            bool plein = false;
+            connect(q->windowHandle(), &QWindow::windowStateChanged, this,
+                    [&](Qt::WindowState etat) { plein |= etat == Qt::WindowFullScreen; });
+            DemanderEtat(q, true, "_NET_WM_STATE_FULLSCREEN");
+            QTRY_VERIFY2(plein || AEtat(q, "_NET_WM_STATE_FULLSCREEN"),
+                         "the window manager did not put the question full screen");
+            QVERIFY(q->isVisible());
+            QTRY_VERIFY(!AEtat(q, "_NET_WM_STATE_FULLSCREEN"));
+            QTRY_COMPARE(q->size(), q->minimumSize());
+            QTRY_COMPARE_WITH_TIMEOUT(Place(q), place, 3000);
+        });
+    }
+
+    // A question sent to i3's or sway's scratchpad (out of sight, on no
+    // workspace): the map does not stay on screen looking as if it took
+    // input and taking none, and a key typed on it does not answer the hidden
+    // question: the question comes back in front, with the keyboard.
+    void questionAuBrouillon()
+    {
+        Demarrer();
+        bool repondue = false;
+        QPointer<Frm2> question;
+        // The player sends it away and, seeing the map, presses a key on it.
+        *pilote_ << [&](QWidget* modale) {
+            question = qobject_cast<Frm2*>(modale);
+            QVERIFY(question);
+            QCOMPARE(question->windowTitle(), QString("Porte 1"));
+            AttendreLeClavier(question);
+            for (const char* bouton : {"Commande1", "Commande2"})
+                connect(Controle<Bouton>(question, bouton), &QPushButton::clicked, this,
+                        [&] { repondue = true; });
+            const QString regle = QString("[id=%1] move scratchpad").arg(question->winId());
+            const int fin = qEnvironmentVariableIsSet("SWAYSOCK")
+                                ? QProcess::execute("swaymsg", {regle})
+                                : QProcess::execute("i3-msg", {regle});
+            QVERIFY2(fin == 0, "neither i3-msg nor swaymsg moved the question");
+            Guet guet(question);
+            QTRY_VERIFY2(guet.parti, "the question did not go to the scratchpad");
+            if (!QTest::qWaitFor([&] { return Montree(question) && ALeClavier(question); }, 700)) {
+                ToucheAuServeur("Return");
+                QTest::qWait(200);
+                QVERIFY2(!repondue, "a key on the map answered the hidden question");
+            }
+        };
+        // Then it is back in front, with the keyboard, and answered so.
+        *pilote_ << [&](QWidget* modale) {
+            QCOMPARE(modale, static_cast<QWidget*>(question.data()));
+            QTRY_VERIFY2_WITH_TIMEOUT(Montree(question), "the question stays out of sight", 4000);
+            AttendreLeClavier(question);
+            ToucheAuServeur("Return");
+            QTRY_VERIFY(repondue);
+        };
+        Cliquer(carte().Commande(1));
+        QTRY_VERIFY(pilote_->fini());
     }
 
     // The map closed by the compositor (its × on KWin's title bar) while a
@@ -366,9 +714,11 @@ private slots:
         });
     }
 
-    // A window opened again comes back exactly where it was: the window
-    // manager's frame is not the window's place (mutter's own setting, dialogs
-    // not attached to their window, shows it: GNOME Shell attaches them). The
+    // A window opened again comes back exactly where it was, where the player
+    // sees it: the window manager's frame is not the window's place (mutter's
+    // own setting, dialogs not attached to their window, shows it: GNOME Shell
+    // attaches them; i3 puts the frame of a floating window where the window
+    // asks to be, drawn a border and a title bar lower each time). The
     // window manager lets go of a window hidden in its own time: the question
     // window is also opened again at once, for the room behind door 1, while
     // mutter still holds it.
@@ -390,7 +740,7 @@ private slots:
                     auto* f = qobject_cast<Frm1*>(modale);
                     QVERIFY(f);
                     QVERIFY(QTest::qWaitForWindowExposed(f));
-                    places << f->geometry();
+                    places << Place(f);
                     Cliquer(Controle<Bouton>(f, "Commande1"));
                 };
                 Controle<QAction>(&carte(), "Infos")->trigger();
@@ -399,13 +749,13 @@ private slots:
                 *pilote_ << [&](QWidget* modale) {
                     QCOMPARE(modale->windowTitle(), QString("Porte 1"));
                     QVERIFY(QTest::qWaitForWindowExposed(modale));
-                    places << modale->geometry();
+                    places << Place(modale);
                     Cliquer(Controle<Bouton>(modale, "Commande1")); // "Vous entrez"
                 };
                 *pilote_ << [&](QWidget* modale) {
                     QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
                     QVERIFY(QTest::qWaitForWindowExposed(modale));
-                    places << modale->geometry();
+                    places << Place(modale);
                     Cliquer(Controle<Bouton>(modale, "Commande2")); // "Vous sortez de la pièce"
                 };
                 *pilote_ << [](QWidget* voix) { // its picture, seen, then dismissed
@@ -415,17 +765,19 @@ private slots:
                 Cliquer(carte().Commande(1));
                 QTRY_VERIFY(pilote_->fini());
             } else {
-                PorteUn([&](Frm2* q) { places << q->geometry(); });
+                PorteUn([&](Frm2* q) { places << Place(q); });
             }
             if (QTest::currentTestFailed())
                 return;
-            RendreLaMain(carte());
+            // (Back on the map, as a player waits for it: whether this window
+            // manager gives the keyboard back at once is not what is looked at.)
+            (void)QTest::qWaitFor([&] { return ALeClavier(&carte()); }, 2000);
         }
-        QStringList ys;
+        QStringList ou;
         for (const QRect& r : places)
-            ys << QString::number(r.y());
+            ou << QString("%1,%2").arg(r.x()).arg(r.y());
         for (const QRect& r : places)
-            QVERIFY2(r == places.front(), qPrintable("opened at y = " + ys.join(", ")));
+            QVERIFY2(r == places.front(), qPrintable("opened at " + ou.join("; ")));
     }
 
     // The restart box's title reads whole on the title bar that Qt draws

@@ -319,13 +319,29 @@ QStringList Plateformes()
     return plateformes;
 }
 
-// Why no screen could be opened: one reason for each platform tried.
-QString PasDEcran()
+// Whether Qt has no plugin for a platform, as its last words before giving up
+// (`fatal`) tell: they list the platform plugins it found.
+bool SansGreffon(const QString& plateforme, const QString& fatal)
+{
+    const QRegularExpressionMatch liste =
+        QRegularExpression("Available platform plugins are: ([^\\n]*)\\.").match(fatal);
+    return liste.hasMatch() && !liste.captured(1).split(", ").contains(plateforme);
+}
+
+// Why no screen could be opened: one reason for each platform tried, from
+// Qt's last words (`fatal`).
+QString PasDEcran(const QString& fatal)
 {
     QStringList raisons;
     for (const QString& p : Plateformes()) {
         QString raison;
-        if (p == "xcb") {
+        if (p.startsWith("wayland") && SansGreffon(p, fatal)) {
+            // Debian's qt6-wayland brings Qt's Wayland client: without it a
+            // Wayland session's compositor answers, and Qt cannot speak to it.
+            raison = Traduire("Lancement",
+                              "le greffon Wayland de Qt «%1» n'est pas installé (paquet qt6-wayland)")
+                         .arg(Court(p));
+        } else if (p == "xcb") {
             const QString x = qEnvironmentVariable("DISPLAY");
             if (!ecranDemande.isEmpty())
                 raison = Traduire("Lancement", "aucun serveur X ne répond à -display «%1»")
@@ -384,7 +400,7 @@ void RetenirMessage(QtMsgType type, const QMessageLogContext& contexte, const QS
         return;
     }
     if (texte.contains("platform plugin")) {
-        std::fputs(PasDEcran().toUtf8().constData(), stderr);
+        std::fputs(PasDEcran(texte).toUtf8().constData(), stderr);
         std::_Exit(1);
     }
     // Another fault: Qt's own words, then its abort.

@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -47,18 +48,69 @@ Plateforme LaPlateforme()
     return plateforme;
 }
 
+namespace {
+
+// Where a window of fixed size last was at its own size, not maximised nor
+// full screen; and where it goes back to once a maximising or full screen is
+// undone, for a moment (kept on the window, in points).
+constexpr char Normale[] = "korvane-normale";
+constexpr char Retour[] = "korvane-retour";
+// How long, once it has its size again, the window manager may take to let go
+// of it, before the place is the player's again (a drag is not undone); and
+// when that is over (in milliseconds since the epoch): ten times that from
+// the full screen until it has its size again.
+constexpr int DelaiDuRetour = 3000; // ms
+constexpr char Echeance[] = "korvane-echeance";
+
+// Moves a window back to its Retour, once its size is its own again, and
+// keeps it there while the Retour lasts.
+void Retourner(QWidget& fenetre);
+
+} // namespace
+
+QPoint PositionReelle(const QWidget& fenetre);
+
+namespace {
+
+} // namespace
+
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
 {
     constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie)
+    // (A fixed size is a size the window's minimum and maximum both are.)
+    const QSize taille = fenetre.minimumSize();
+    const bool fixe = taille == fenetre.maximumSize();
+    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
+        // Undone, it goes back where it was: i3, IceWM and Fluxbox would
+        // leave it at the screen's corner, its title bar above the screen.
+        // (On X11: a Wayland compositor places the windows itself.)
+        if (SurX11() && fixe && fenetre.property(Normale).isValid() &&
+            !fenetre.property(Retour).isValid()) {
+            fenetre.setProperty(Retour, fenetre.property(Normale));
+            fenetre.setProperty(Echeance,
+                                QDateTime::currentMSecsSinceEpoch() + 10 * DelaiDuRetour);
+            QMetaObject::invokeMethod(
+                &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
+        }
         QMetaObject::invokeMethod(
             &fenetre,
             [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
             Qt::QueuedConnection);
-    // (A fixed size is a size the window's minimum and maximum both are.)
-    const QSize taille = fenetre.minimumSize();
+    }
+    if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
+        fixe && !(fenetre.windowState() & agrandie) && fenetre.size() == taille) {
+        // (Where the server has it, when Qt's idea is the same: as a window
+        // manager maps a window or goes full screen, either may lag, and
+        // IceWM tells Qt a title bar off.)
+        if (!fenetre.property(Retour).isValid()) {
+            const QPoint ici = PositionReelle(fenetre);
+            if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
+                ici == fenetre.geometry().topLeft())
+                fenetre.setProperty(Normale, ici);
+        }
+    }
     // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
-    if (evenement.type() == QEvent::Resize && SurX11() && taille == fenetre.maximumSize() &&
+    if (evenement.type() == QEvent::Resize && SurX11() && fixe &&
         static_cast<const QResizeEvent&>(evenement).size() != taille)
         QMetaObject::invokeMethod(
             &fenetre,
@@ -682,26 +734,39 @@ QPoint PositionReelle(const QWidget& fenetre)
     return (serveur - coin) / natif->devicePixelRatio() + coin;
 }
 
-void ReprendreSaPlace(QWidget& fenetre, QPoint place)
+namespace {
+
+// What the window manager added, last time, to where ReprendreSaPlace put a
+// window, kept on the window (in points).
+constexpr char Ajout[] = "korvane-ajout";
+
+} // namespace
+
+QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
 {
     const WId id = fenetre.internalWinId();
     const QWindow* natif = fenetre.windowHandle();
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !id || !natif)
-        return;
+        return place;
     // A window that no window manager ever framed (none runs, or it frames
     // none) is where the game put it: nothing to wait for, nor to ask.
     if (!encadrees.contains(quint32(id)))
-        return;
+        return place;
     // The server is asked over and over, the game's events left waiting: the
     // game does not go on around a window half shown.
     QElapsedTimer attente;
     attente.start();
     while (!Lachee(id)) {
+        // Still held: the window manager moves it as the window asks, its
+        // client area's place (nothing to take off).
         if (attente.elapsed() > DelaiDuRetrait)
-            return; // still held: where it is is the window manager's
+            return place;
         QThread::msleep(2);
     }
+    // Let go of, it will be framed anew: what the window manager adds then
+    // is taken off.
+    place -= fenetre.property(Ajout).toPoint();
     // Its place in the X server's pixels (Qt scales a screen's points from
     // the screen's top-left corner, which stays where the server has it), and
     // where the window manager left it, on the root window. The server is
@@ -717,7 +782,7 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place)
         return p;
     };
     if (ici().value_or(voulue) == voulue)
-        return;
+        return place;
     const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
     xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
     xcb_flush(x);
@@ -726,6 +791,263 @@ void ReprendreSaPlace(QWidget& fenetre, QPoint place)
     // where it was.
     while (ici().value_or(voulue) != voulue && attente.elapsed() <= DelaiDuRetrait)
         QThread::msleep(1);
+    return place;
+}
+
+namespace {
+
+// Asks for a window's client area at `place`, as a window moves itself,
+// telling the server: Qt, thinking it there already, might not. With
+// `parQt`, through Qt where it thinks it elsewhere, which tells the window
+// manager the place in the window's hints too (IceWM and Fluxbox, under
+// Qt 6.8, go by them as they leave full screen).
+void Demander(QWidget& fenetre, QPoint place, bool parQt = false)
+{
+    const QWindow* natif = fenetre.windowHandle();
+    xcb_connection_t* x = ConnexionX();
+    if (!natif || !x)
+        return;
+    if (parQt && fenetre.geometry().topLeft() != place) {
+        fenetre.setGeometry(QRect(place, fenetre.size()));
+        return;
+    }
+    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
+    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
+    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
+    xcb_configure_window(x, xcb_window_t(fenetre.internalWinId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
+    xcb_flush(x);
+}
+
+// What was last asked for a window going back, where it was then (in
+// points), and how many looks found it there since.
+constexpr char Demande[] = "korvane-demande";
+constexpr char Depart[] = "korvane-depart";
+constexpr char Attentes[] = "korvane-attentes";
+
+void Retourner(QWidget& fenetre)
+{
+    const QVariant retour = fenetre.property(Retour);
+    if (!retour.isValid())
+        return;
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+    if (maintenant > fenetre.property(Echeance).toLongLong()) {
+        for (const char* nom : {Retour, Echeance, Demande, Depart, Attentes})
+            fenetre.setProperty(nom, QVariant());
+        return;
+    }
+    // Looked at again and again until its time is over: the window manager
+    // may still move it once it has left full screen (i3, to the screen's
+    // corner), and may tell Qt nothing of it.
+    QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
+    if (fenetre.size() != fenetre.minimumSize() ||
+        fenetre.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    if (!fenetre.property(Demande).isValid() && !fenetre.property(Depart).isValid() &&
+        fenetre.property(Echeance).toLongLong() > maintenant + DelaiDuRetour)
+        fenetre.setProperty(Echeance, maintenant + DelaiDuRetour); // its size again
+    // Where it is, as the server has it, against where it goes: what the
+    // window manager added to the last request is taken off the next (IceWM
+    // takes a window's place for its frame's, and tells the window nothing).
+    const QPoint ici = PositionReelle(fenetre);
+    if (ici == retour.toPoint()) {
+        for (const char* nom : {Demande, Depart})
+            fenetre.setProperty(nom, QVariant());
+        return;
+    }
+    const QVariant avant = fenetre.property(Demande);
+    // Still where it was asked from: the window manager has not moved it yet;
+    // after a tenth of a second, asked again from the start (IceWM and
+    // Fluxbox, under Qt 6.8, ignore a request that comes as they leave full
+    // screen).
+    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici) {
+        const int attentes = fenetre.property(Attentes).toInt() + 1;
+        fenetre.setProperty(Attentes, attentes < 5 ? QVariant(attentes) : QVariant());
+        if (attentes < 5)
+            return;
+        Demander(fenetre, retour.toPoint(), true);
+        fenetre.setProperty(Demande, retour);
+        return;
+    }
+    fenetre.setProperty(Attentes, QVariant());
+    const QPoint demande =
+        avant.isValid() ? avant.toPoint() + retour.toPoint() - ici : retour.toPoint();
+    fenetre.setProperty(Demande, demande);
+    fenetre.setProperty(Depart, ici);
+    Demander(fenetre, demande, true);
+}
+
+} // namespace
+
+void RectifierSaPlace(QWidget& fenetre, QPoint place)
+{
+    const WId id = fenetre.internalWinId();
+    const QWindow* natif = fenetre.windowHandle();
+    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
+    if (!x || !natif || !encadrees.contains(quint32(id)))
+        return;
+    // Where a maximising or full screen undone puts it back (GarderLaTaille).
+    fenetre.setProperty(Normale, place);
+    const QPoint ecart = PositionReelle(fenetre) - place;
+    if (ecart.isNull())
+        return;
+    // Asked for `place` less what was added before, it is `ecart` off.
+    fenetre.setProperty(Ajout, fenetre.property(Ajout).toPoint() + ecart);
+    // Moved now as a window moves itself, which a window manager takes for
+    // the client area's place (i3 does).
+    Demander(fenetre, place);
+}
+
+namespace {
+
+// Whether the X server shows the window: mapped, its frame too.
+bool Vue(xcb_connection_t* x, WId id)
+{
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+        x, xcb_get_window_attributes(x, xcb_window_t(id)), nullptr);
+    const bool vue = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return vue;
+}
+
+xcb_atom_t Atome(xcb_connection_t* x, const char* nom)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nom)), nom), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// Asks the window manager to make a window active for the player
+// (_NET_ACTIVE_WINDOW from a pager or task bar, which window managers honour
+// where they may refuse a program's own request).
+void Activer(xcb_connection_t* x, WId id)
+{
+    xcb_client_message_event_t e = {};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(id);
+    e.type = Atome(x, "_NET_ACTIVE_WINDOW");
+    e.data.data32[0] = 2; // the player, through a pager or task bar
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, Racine(x),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(x);
+}
+
+// The X server's keyboard given to a window of the game that a modal window
+// blocks (FocusIn), and its keys.
+class Relais : public QObject, public QAbstractNativeEventFilter {
+public:
+    // Kept by the application, and gone with it.
+    Relais() : QObject(qApp) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
+        const unsigned char code = e->response_type & 0x7f;
+        // A key the X server gives a window that a modal window blocks, which
+        // Qt would pass on to the modal window, seen or not (in sway's
+        // scratchpad, on Xwayland): it answers nothing unseen.
+        if (code == XCB_KEY_PRESS || code == XCB_KEY_RELEASE) {
+            const auto* touche = static_cast<const xcb_key_press_event_t*>(message);
+            const QWidget* modale = QApplication::activeModalWidget();
+            if (!modale || !modale->isVisible() || modale->internalWinId() == touche->event)
+                return false;
+            for (const QWidget* fenetre : QApplication::topLevelWidgets())
+                if (fenetre->internalWinId() == touche->event)
+                    return true;
+            return false;
+        }
+        if (code != XCB_FOCUS_IN || e->mode == XCB_NOTIFY_MODE_UNGRAB ||
+            e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+            return false;
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible() || modale->internalWinId() == e->event)
+            return false;
+        for (const QWidget* fenetre : QApplication::topLevelWidgets()) {
+            if (fenetre->internalWinId() != e->event)
+                continue;
+            // Qt passes the keyboard on to the modal window; if the window
+            // manager gives it none (the modal window is out of sight) and the
+            // window under it stays on screen with the keyboard, the modal
+            // window is brought back, as the player turned to the game.
+            // (Openbox, minimising a dialog, takes the window under it along.)
+            const xcb_window_t dessous = e->event;
+            // (One look at a time: the window manager may hand the keyboard
+            // twice over.)
+            if (enVue_ == modale)
+                return false;
+            enVue_ = modale;
+            QTimer::singleShot(DelaiDuRelais, modale, [this, m = QPointer<QWidget>(modale), dessous] {
+                if (!Delaissee(m, dessous)) {
+                    enVue_ = nullptr;
+                    return;
+                }
+                RamenerDevant(*m);
+                // A window manager that will not show it again (sway keeps
+                // its scratchpad's windows to itself): it comes back as a new
+                // window, which the window manager shows where the player is.
+                QTimer::singleShot(DelaiDuRenouveau, m, [this, m, dessous] {
+                    enVue_ = nullptr;
+                    if (!Delaissee(m, dessous))
+                        return;
+                    RamenerFenetre(*m);
+                    m->activateWindow();
+                });
+            });
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Long enough for the window manager to hand the keyboard on, even on a
+    // loaded machine; and then to show the window asked for.
+    static constexpr int DelaiDuRelais = 300;    // ms
+    static constexpr int DelaiDuRenouveau = 500;  // ms
+    // The modal window looked at, while it is.
+    QPointer<QWidget> enVue_;
+
+    // Whether the modal window still waits out of the keyboard's way, the
+    // window under it on screen with the keyboard.
+    static bool Delaissee(const QPointer<QWidget>& m, xcb_window_t dessous)
+    {
+        xcb_connection_t* x = ConnexionX();
+        if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
+            return false;
+        xcb_get_input_focus_reply_t* f =
+            xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+        const xcb_window_t clavier = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(f);
+        return clavier == dessous && Vue(x, dessous);
+    }
+};
+
+} // namespace
+
+void TaireLesActivationsDeQt()
+{
+    // (Made by Qt's Wayland integration as it starts, with the application
+    // as its receiver; mended in Qt 6.5.)
+    static const bool taites = SurWayland() && QLibraryInfo::version() < QVersionNumber(6, 5) &&
+                               QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged,
+                                                   qApp, nullptr);
+    (void)taites;
+}
+
+void RamenerLaFenetreAttendue()
+{
+    static const bool installe = [] {
+        if (SurX11() && ConnexionX())
+            qApp->installNativeEventFilter(new Relais);
+        return true;
+    }();
+    (void)installe;
 }
 
 void RamenerDevant(QWidget& fenetre)
@@ -756,6 +1078,17 @@ void RamenerDevant(QWidget& fenetre)
             if (f->windowState() & Qt::WindowMinimized)
                 f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
             f->raise();
+            if (xcb_connection_t* x = ConnexionX(); x && !Vue(x, f->internalWinId())) {
+                // Out of sight by the window manager's doing, which Qt may
+                // know nothing of (IceWM minimises a window by hiding its
+                // frame alone, and i3's scratchpad hides the frame too):
+                // mapped again, which asks the window manager to show it
+                // normal (ICCCM), and asked to be active as a task bar asks
+                // it for the player, which IceWM answers by showing it.
+                xcb_map_window(x, xcb_window_t(f->internalWinId()));
+                Activer(x, f->internalWinId());
+                return;
+            }
             f->activateWindow();
         },
         Qt::QueuedConnection);

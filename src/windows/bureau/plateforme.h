@@ -31,7 +31,8 @@ inline bool SurWayland() { return LaPlateforme() == Plateforme::Wayland; }
 // it: a window manager's maximising or full screen is undone as it comes
 // (openbox puts such a window full screen by moving it to the corner of the
 // screen without its frame), and so is a resize by another client where no
-// window manager enforces the size. Called with each of the window's events.
+// window manager enforces the size. On X11 the window then goes back where it
+// was. Called with each of the window's events.
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement);
 
 // Where a shown window's client area really is: where it comes back at its
@@ -54,8 +55,22 @@ QPoint PositionReelle(const QWidget& fenetre);
 // hundredth, a few tenths at worst; the game waits meanwhile), and is then put
 // back at its place before it is shown (a move the window manager makes, and
 // the window waits for it too). Elsewhere, and for a window no window
-// manager has framed, it does nothing and asks the server nothing.
-void ReprendreSaPlace(QWidget& fenetre, QPoint place);
+// manager has framed, it does nothing and asks the server nothing. Returns
+// where the window is then to be in Qt's geometry: `place`, less what the
+// window manager adds to it (RectifierSaPlace).
+QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place);
+
+// Once a window put back at `place` (ReprendreSaPlace), or first shown where
+// it is, is on screen, on X11: where the window manager has its client area
+// elsewhere, it is moved there (the place GarderLaTaille brings it back to),
+// and what the window manager added is taken off where ReprendreSaPlace puts
+// it from then on. A window manager may take the place a window asks for as
+// its frame's, whatever the window's gravity says (i3 puts its floating
+// windows' frames there, the client area a border and a title bar lower): it
+// comes back exactly where it was all the same, at once from its next showing
+// (i3 takes the place Qt gives the window manager with the window, not the
+// window's own).
+void RectifierSaPlace(QWidget& fenetre, QPoint place);
 
 // Where a window's frame, title bar included, goes to be seen whole: where it
 // is, if it is wholly on the monitors (across two of them too); else, part of
@@ -127,7 +142,8 @@ bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt);
 bool AttendreSaDerniereImage(QWidget& fenetre);
 
 // Brings a window the player must answer back in front of the others, with
-// the keyboard: shown normal again if minimised, raised and activated. On
+// the keyboard: shown normal again if minimised (out of sight in any way, on
+// X11: asked for as a task bar asks for it), raised and activated. On
 // Wayland, where a client hears nothing of the compositor minimising its
 // window and cannot raise it, the window is mapped anew.
 void RamenerDevant(QWidget& fenetre);
@@ -145,6 +161,28 @@ void RamenerDevant(QWidget& fenetre);
 // that window, or a FocusOut of the hidden one where it is none of the
 // game's). Installs itself once; elsewhere it does nothing.
 void SuivreLeClavierDuServeur();
+
+// Under Wayland, with Qt before 6.5, Qt's Wayland client asks the compositor
+// to activate the window that has the focus each time the focus moves within
+// the program (QTBUG-111377): the map, handed the keyboard for a moment as
+// the question of a scene hides, asks for it once the next window is up, and
+// sway, which answers a program's own request by marking its window urgent,
+// showed the map urgent (a red title and workspace) until the scene's end.
+// That request is taken back, once: the game asks for a window's activation
+// itself where the player must answer it (RamenerDevant). Needs the application.
+void TaireLesActivationsDeQt();
+
+// Watches, on X11, for the X server handing the keyboard to a window of the
+// game that a modal window blocks (the player clicked the map, or the window
+// manager turned to it when the modal window went out of sight): Qt passes
+// the keyboard on to the modal window, and where the window manager does not
+// let it have it, the modal window being out of sight (minimised from IceWM's
+// task bar, in i3's scratchpad), no window would take a click or a key, or
+// the keys would go to a window not seen. A moment later, a modal window that
+// has not the keyboard is brought back in front (RamenerDevant), or made anew
+// where the window manager will not show it; meanwhile the keys typed on the
+// window under it go nowhere. Installs itself once.
+void RamenerLaFenetreAttendue();
 
 // Watches for another X client destroying one of the game's windows under it
 // (xdotool windowclose) or unmapping it (not as a window manager minimising

@@ -89,6 +89,8 @@ EcranQt::EcranQt()
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
     PoserLeStyleDuJeu();
     RamenerLesFenetresDetruites();
+    RamenerLaFenetreAttendue();
+    TaireLesActivationsDeQt();
     SuivreLesEcrans();
     SuivreLeClavierDuServeur();
 #if defined(__SANITIZE_ADDRESS__)

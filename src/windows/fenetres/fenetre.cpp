@@ -148,9 +148,9 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
             *laissee_ += SurLesEcrans(cadre) - cadre.topLeft();
             // (Once the window manager has let go of it: mutter, taking it up
             // again too soon, would put it a title bar higher.)
-            ReprendreSaPlace(*this, *laissee_);
-            if (*laissee_ != this->geometry().topLeft())
-                this->setGeometry(QRect(*laissee_, this->size()));
+            const QPoint demandee = ReprendreSaPlace(*this, *laissee_);
+            if (demandee != this->geometry().topLeft())
+                this->setGeometry(QRect(demandee, this->size()));
         }
         Base::setVisible(true);
         if (montree && this->windowHandle()) {
@@ -269,6 +269,7 @@ template <class Base> bool Fenetre<Base>::eventFilter(QObject* objet, QEvent* ev
         enAttente_ = false;
         AjusterLaBarreDeTitre(*this);
         NommerParSonTitre(*this);
+        RectifierSaPlace(*this, laissee_.value_or(PositionReelle(*this)));
         QMetaObject::invokeMethod(
             this,
             [this] {
