@@ -12,7 +12,9 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -97,6 +99,7 @@ private slots:
         QTest::addColumn<bool>("muet");
         QTest::newRow("personne n'écoute") << "unix:path=@absent" << false;
         QTest::newRow("prend et se tait") << "unix:path=@muet" << true;
+        QTest::newRow("refuse") << "unix:path=@refuse" << false;
         QTest::newRow("la première qui prend décide")
             << "unix:path=@absent;unix:path=@muet" << true;
         QTest::newRow("échappée") << "unix:path=@muet%2c" << false;
@@ -119,10 +122,33 @@ private slots:
         qstrncpy(adresse.sun_path, chemin.constData(), sizeof adresse.sun_path);
         QCOMPARE(bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
         QCOMPARE(listen(prise, 4), 0);
-        adresses.replace("@absent", dossier.filePath("absent")).replace("@muet", chemin);
+        // And one that closes each connection at once, as a bus does that
+        // refuses a client.
+        const QByteArray cheminRefus = dossier.filePath("refuse").toLocal8Bit();
+        const int refus = socket(AF_UNIX, SOCK_STREAM, 0);
+        qstrncpy(adresse.sun_path, cheminRefus.constData(), sizeof adresse.sun_path);
+        QCOMPARE(bind(refus, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+        QCOMPARE(listen(refus, 4), 0);
+        std::atomic<bool> fini = false;
+        std::thread portier([refus, &fini] {
+            while (!fini) {
+                const int client = accept(refus, nullptr, nullptr);
+                if (client >= 0)
+                    close(client);
+            }
+        });
+        adresses.replace("@absent", dossier.filePath("absent"))
+            .replace("@muet", chemin)
+            .replace("@refuse", cheminRefus);
         qputenv("DBUS_SESSION_BUS_ADDRESS", adresses.toUtf8());
         qputenv("AT_SPI_BUS_ADDRESS", "disabled:"); // (the accessibility bus is not tried here)
         const QString dit = Preparer();
+        fini = true;
+        const int dernier = socket(AF_UNIX, SOCK_STREAM, 0); // (which ends the accept)
+        ::connect(dernier, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+        portier.join();
+        close(dernier);
+        close(refus);
         close(prise);
         // A bus that never answers is set aside, in one line: the game plays
         // without the screen reader. Any other is left to the toolkit.
