@@ -397,7 +397,7 @@ French otherwise</translation>
         <translation>unknown language &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+209"/>
         <source> (-platform «%1»)</source>
         <translation> (-platform &apos;%1&apos;)</translation>
     </message>

@@ -4,9 +4,11 @@
 // What the start-up makes of the environment before the application exists:
 // which scale values it sets aside, how it tells a bus that never answers
 // from none at all, how it cuts what it echoes, and which X visual it asks
-// the toolkit for. The real program in each case: tst_demarrage_*.
+// the toolkit for; and the line memory that runs short ends the game with.
+// The real program in each case: tst_demarrage_*.
 
 #include "windows/bureau/environnement.h"
+#include "windows/bureau/lancement.h"
 
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -14,10 +16,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <latch>
 #include <thread>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace korvane;
@@ -158,6 +163,40 @@ private slots:
                                      "passe du lecteur d'écran.\n")
                            : QString());
         qunsetenv("AT_SPI_BUS_ADDRESS");
+    }
+
+    // Threads that run short of memory together (under a limit, they do):
+    // the line once, and status 1.
+    void finSansMemoire()
+    {
+        for (int essai = 0; essai < 20; ++essai) {
+            int tube[2];
+            QCOMPARE(pipe(tube), 0);
+            const pid_t jeu = fork();
+            if (jeu == 0) {
+                dup2(tube[1], STDERR_FILENO);
+                std::latch depart(8);
+                std::vector<std::thread> fils;
+                for (int i = 0; i < 8; ++i)
+                    fils.emplace_back([&depart] {
+                        depart.arrive_and_wait();
+                        FinSansMemoire();
+                    });
+                for (;;)
+                    pause();
+            }
+            close(tube[1]);
+            QByteArray dit;
+            char morceau[256];
+            for (ssize_t n; (n = read(tube[0], morceau, sizeof morceau)) > 0;)
+                dit.append(morceau, n);
+            close(tube[0]);
+            int statut = 0;
+            QCOMPARE(waitpid(jeu, &statut, 0), jeu);
+            QCOMPARE(QString::fromUtf8(dit), "korvane: mémoire insuffisante; le jeu s'arrête.\n");
+            QVERIFY(WIFEXITED(statut));
+            QCOMPARE(WEXITSTATUS(statut), 1);
+        }
     }
 
     void abreger_data()

@@ -432,6 +432,12 @@ QString AideDuJeu()
 void FinSansMemoire()
 {
     // Nothing that allocates: neither stdio's buffers nor a text made now.
+    // The first thread short of memory writes the line; the others wait for
+    // the end it brings.
+    static std::atomic_flag dite;
+    if (dite.test_and_set())
+        for (;;)
+            pause();
     const char* ligne = ligneSansMemoire;
     for (std::size_t reste = std::strlen(ligne); reste > 0;) {
         const ssize_t ecrits = ::write(STDERR_FILENO, ligne, reste);

@@ -28,7 +28,8 @@ QString AideDuJeu();
 // Ends the program at once, from any thread, with the line that says memory
 // is too short (1): what an allocation that fails leads to, wherever it is
 // (src/memoire.cpp), so that no library goes on with a block it did not get.
-// It allocates nothing.
+// It allocates nothing, and writes the line once however many threads run
+// short together.
 [[noreturn]] void FinSansMemoire();
 
 } // namespace korvane
