@@ -90,7 +90,7 @@
 <context>
     <name>Environnement</name>
     <message>
-        <location filename="../src/windows/bureau/environnement.cpp" line="+138"/>
+        <location filename="../src/windows/bureau/environnement.cpp" line="+123"/>
         <source>un nombre entre 0,25 et 8</source>
         <translation>a number between 0.25 and 8</translation>
     </message>
@@ -110,7 +110,7 @@
         <translation>korvane: %1 ignored (&apos;%2&apos;): it must be %3; the game uses the desktop&apos;s scale instead.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+118"/>
         <source>korvane: le bus de session D-Bus ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
         <translation>korvane: the D-Bus session bus does not answer; the game will run without the screen reader.

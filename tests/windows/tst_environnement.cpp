@@ -165,6 +165,44 @@ private slots:
         qunsetenv("AT_SPI_BUS_ADDRESS");
     }
 
+    // With no address given, the bus in the user's runtime directory, as
+    // systemd's user session has it; with none there either, no bus at all
+    // (and none launched).
+    void busDuRepertoire_data()
+    {
+        QTest::addColumn<bool>("bus");
+        QTest::newRow("un bus muet") << true;
+        QTest::newRow("aucun bus") << false;
+    }
+
+    void busDuRepertoire()
+    {
+        QFETCH(bool, bus);
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const int prise = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bus) {
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            qstrncpy(adresse.sun_path, dossier.filePath("bus").toLocal8Bit().constData(),
+                     sizeof adresse.sun_path);
+            QCOMPARE(bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+            QCOMPARE(listen(prise, 4), 0);
+        }
+        const QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", dossier.path().toLocal8Bit());
+        qputenv("AT_SPI_BUS_ADDRESS", "disabled:");
+        const QString dit = Preparer();
+        close(prise);
+        qputenv("XDG_RUNTIME_DIR", avant);
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QString("disabled:"));
+        QCOMPARE(dit, bus ? QString("korvane: le bus de session D-Bus ne répond pas; le jeu se "
+                                    "passe du lecteur d'écran.\n")
+                          : QString());
+    }
+
     // Threads that run short of memory together (under a limit, they do):
     // the line once, and status 1.
     void finSansMemoire()

@@ -14,8 +14,6 @@
 #include <vector>
 
 #include <dbus/dbus.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace korvane {
@@ -26,7 +24,8 @@ enum class Bus {
     Repond,  // it answered
     Muet,    // it took the connection and has said nothing
     Absent,  // nothing listens at any of its addresses
-    Inconnu, // an address that starts a program (autolaunch:): left to the toolkit
+    Inconnu, // an address that starts a program (autolaunch:, unixexec:): not
+             // tried, which would start it; left to the toolkit
 };
 
 // How long a bus may take to answer. A bus that is up answers within a
@@ -105,20 +104,6 @@ Verdict Essayer(const std::string& adresses, bool lanceur = false)
     dbus_connection_close(connexion);
     dbus_connection_unref(connexion);
     return verdict;
-}
-
-// The session bus the bus library finds in the user's runtime directory when
-// no address is given (systemd's user bus); empty when there is none.
-std::string BusDuRepertoire()
-{
-    const char* repertoire = std::getenv("XDG_RUNTIME_DIR");
-    if (!repertoire || !*repertoire)
-        return {};
-    const std::string chemin = std::string(repertoire) + "/bus";
-    struct stat etat {};
-    if (stat(chemin.c_str(), &etat) != 0 || !S_ISSOCK(etat.st_mode) || etat.st_uid != getuid())
-        return {};
-    return "unix:path=" + chemin;
 }
 
 // Whether a scale is one the windows are drawn at: from a quarter to eight
@@ -256,14 +241,20 @@ void PreparerEnvironnement(const EcranX* ecran)
     }
 
     const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::string adresses = session && *session ? session : BusDuRepertoire();
-    // No bus: the bus library would launch one, which would outlive the game
-    // and write its address in the user's home.
-    if (adresses.empty())
-        setenv("DBUS_SESSION_BUS_ADDRESS", PasDeBus, 1);
+    const char* repertoire = std::getenv("XDG_RUNTIME_DIR");
+    const bool donnee = session && *session;
     const char* fixee = std::getenv("AT_SPI_BUS_ADDRESS");
     const bool aFixee = fixee && *fixee;
-    const Verdict verdict = adresses.empty() ? Verdict() : Essayer(adresses, !aFixee);
+    std::string adresses = donnee ? session : "";
+    // With no address given, the bus library takes systemd's user bus, in the
+    // user's runtime directory.
+    if (!donnee && repertoire && *repertoire)
+        adresses = "unix:path=" + std::string(repertoire) + "/bus";
+    const Verdict verdict = Essayer(adresses, !aFixee);
+    // No bus at all: the bus library would launch one, which would outlive
+    // the game and write its address in the user's home.
+    if (!donnee && verdict.bus == Bus::Absent)
+        setenv("DBUS_SESSION_BUS_ADDRESS", PasDeBus, 1);
     if (verdict.bus == Bus::Muet) {
         Dire(QT_TRANSLATE_NOOP("Environnement", "korvane: le bus de session D-Bus ne répond pas; "
                                                 "le jeu se passe du lecteur d'écran.\n"));
