@@ -90,17 +90,17 @@
 <context>
     <name>Environnement</name>
     <message>
-        <location filename="../src/windows/bureau/environnement.cpp" line="+427"/>
+        <location filename="../src/windows/bureau/environnement.cpp" line="+123"/>
         <source>un nombre entre 0,25 et 8</source>
         <translation>a number between 0.25 and 8</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>un nombre entier entre 24 et 768</source>
         <translation>a whole number between 24 and 768</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>pour chaque écran un nombre entre 0,25 et 8</source>
         <translation>for each screen a number between 0.25 and 8</translation>
     </message>
@@ -110,14 +110,14 @@
         <translation>korvane: %1 ignored (&apos;%2&apos;): it must be %3; the game uses the desktop&apos;s scale instead.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+118"/>
         <source>korvane: le bus de session D-Bus ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
         <translation>korvane: the D-Bus session bus does not answer; the game will run without the screen reader.
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>korvane: le bus d&apos;accessibilité ne répond pas; le jeu se passe du lecteur d&apos;écran.
 </source>
         <translation>korvane: the accessibility bus does not answer; the game will run without the screen reader.
@@ -230,27 +230,7 @@
 <context>
     <name>Lancement</name>
     <message>
-        <location filename="../src/windows/bureau/lancement.cpp" line="+199"/>
-        <source>: plus de place sur le périphérique</source>
-        <translation>: no space left on device</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>: la sortie est fermée</source>
-        <translation>: the output is closed</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>: plus personne ne lit la sortie</source>
-        <translation>: nothing is reading the output any more</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>: erreur d&apos;entrée-sortie</source>
-        <translation>: input/output error</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../src/windows/bureau/lancement.cpp" line="+197"/>
         <source>korvane: erreur d&apos;écriture sur la sortie standard%1
 </source>
         <translation>korvane: error writing to standard output%1
@@ -264,7 +244,7 @@
 </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>option inconnue «%1»</source>
         <translation>unknown option &apos;%1&apos;</translation>
     </message>
@@ -305,11 +285,6 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>aucun compositeur Wayland ne répond: XDG_RUNTIME_DIR n&apos;est pas définie</source>
-        <translation>no Wayland compositor answers: XDG_RUNTIME_DIR is not set</translation>
-    </message>
-    <message>
-        <location line="+3"/>
         <source>aucun compositeur Wayland ne répond: WAYLAND_DISPLAY n&apos;est pas définie</source>
         <translation>no Wayland compositor answers: WAYLAND_DISPLAY is not set</translation>
     </message>
@@ -336,14 +311,14 @@
         <translation> and </translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-172"/>
         <source>korvane: mémoire insuffisante; le jeu s&apos;arrête.
 </source>
         <translation>korvane: out of memory; the game has to stop.
 </translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-145"/>
         <source>Utilisation: korvane [options]
 
 KORVANE est un jeu d&apos;évasion en pointer-cliquer: retenu dans un bâtiment à
@@ -416,20 +391,13 @@ French otherwise</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>korvane: ressources du système insuffisantes; le jeu s&apos;arrête.
-</source>
-        <translation>korvane: not enough system resources; the game has to stop.
-</translation>
-    </message>
-    <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>langue inconnue «%1»: %2</source>
         <extracomment>%1: what the player typed; %2: the languages of the game (&quot;fr ou en&quot;).</extracomment>
         <translation>unknown language &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+209"/>
         <source> (-platform «%1»)</source>
         <translation> (-platform &apos;%1&apos;)</translation>
     </message>
@@ -446,7 +414,7 @@ French otherwise</translation>
 </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>korvane: l&apos;écran X n&apos;a que %1 bits de couleur par point, et aucun affichage en 24 bits; le jeu demande un écran en millions de couleurs.
 </source>
         <translation>korvane: the X screen has only %1 bits of colour per pixel, and no 24-bit visual; the game needs a screen with millions of colours.

@@ -4,18 +4,25 @@
 // What the start-up makes of the environment before the application exists:
 // which scale values it sets aside, how it tells a bus that never answers
 // from none at all, how it cuts what it echoes, and which X visual it asks
-// the toolkit for. The real program in each case: tst_demarrage_*.
+// the toolkit for; and the line memory that runs short ends the game with.
+// The real program in each case: tst_demarrage_*.
 
 #include "windows/bureau/environnement.h"
+#include "windows/bureau/lancement.h"
 
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
+#include <latch>
+#include <thread>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace korvane;
@@ -97,6 +104,7 @@ private slots:
         QTest::addColumn<bool>("muet");
         QTest::newRow("personne n'écoute") << "unix:path=@absent" << false;
         QTest::newRow("prend et se tait") << "unix:path=@muet" << true;
+        QTest::newRow("refuse") << "unix:path=@refuse" << false;
         QTest::newRow("la première qui prend décide")
             << "unix:path=@absent;unix:path=@muet" << true;
         QTest::newRow("échappée") << "unix:path=@muet%2c" << false;
@@ -119,10 +127,33 @@ private slots:
         qstrncpy(adresse.sun_path, chemin.constData(), sizeof adresse.sun_path);
         QCOMPARE(bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
         QCOMPARE(listen(prise, 4), 0);
-        adresses.replace("@absent", dossier.filePath("absent")).replace("@muet", chemin);
+        // And one that closes each connection at once, as a bus does that
+        // refuses a client.
+        const QByteArray cheminRefus = dossier.filePath("refuse").toLocal8Bit();
+        const int refus = socket(AF_UNIX, SOCK_STREAM, 0);
+        qstrncpy(adresse.sun_path, cheminRefus.constData(), sizeof adresse.sun_path);
+        QCOMPARE(bind(refus, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+        QCOMPARE(listen(refus, 4), 0);
+        std::atomic<bool> fini = false;
+        std::thread portier([refus, &fini] {
+            while (!fini) {
+                const int client = accept(refus, nullptr, nullptr);
+                if (client >= 0)
+                    close(client);
+            }
+        });
+        adresses.replace("@absent", dossier.filePath("absent"))
+            .replace("@muet", chemin)
+            .replace("@refuse", cheminRefus);
         qputenv("DBUS_SESSION_BUS_ADDRESS", adresses.toUtf8());
         qputenv("AT_SPI_BUS_ADDRESS", "disabled:"); // (the accessibility bus is not tried here)
         const QString dit = Preparer();
+        fini = true;
+        const int dernier = socket(AF_UNIX, SOCK_STREAM, 0); // (which ends the accept)
+        ::connect(dernier, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+        portier.join();
+        close(dernier);
+        close(refus);
         close(prise);
         // A bus that never answers is set aside, in one line: the game plays
         // without the screen reader. Any other is left to the toolkit.
@@ -132,6 +163,78 @@ private slots:
                                      "passe du lecteur d'écran.\n")
                            : QString());
         qunsetenv("AT_SPI_BUS_ADDRESS");
+    }
+
+    // With no address given, the bus in the user's runtime directory, as
+    // systemd's user session has it; with none there either, no bus at all
+    // (and none launched).
+    void busDuRepertoire_data()
+    {
+        QTest::addColumn<bool>("bus");
+        QTest::newRow("un bus muet") << true;
+        QTest::newRow("aucun bus") << false;
+    }
+
+    void busDuRepertoire()
+    {
+        QFETCH(bool, bus);
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const int prise = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bus) {
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            qstrncpy(adresse.sun_path, dossier.filePath("bus").toLocal8Bit().constData(),
+                     sizeof adresse.sun_path);
+            QCOMPARE(bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+            QCOMPARE(listen(prise, 4), 0);
+        }
+        const QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", dossier.path().toLocal8Bit());
+        qputenv("AT_SPI_BUS_ADDRESS", "disabled:");
+        const QString dit = Preparer();
+        close(prise);
+        qputenv("XDG_RUNTIME_DIR", avant);
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QString("disabled:"));
+        QCOMPARE(dit, bus ? QString("korvane: le bus de session D-Bus ne répond pas; le jeu se "
+                                    "passe du lecteur d'écran.\n")
+                          : QString());
+    }
+
+    // Threads that run short of memory together (under a limit, they do):
+    // the line once, and status 1.
+    void finSansMemoire()
+    {
+        for (int essai = 0; essai < 20; ++essai) {
+            int tube[2];
+            QCOMPARE(pipe(tube), 0);
+            const pid_t jeu = fork();
+            if (jeu == 0) {
+                dup2(tube[1], STDERR_FILENO);
+                std::latch depart(8);
+                std::vector<std::thread> fils;
+                for (int i = 0; i < 8; ++i)
+                    fils.emplace_back([&depart] {
+                        depart.arrive_and_wait();
+                        FinSansMemoire();
+                    });
+                for (;;)
+                    pause();
+            }
+            close(tube[1]);
+            QByteArray dit;
+            char morceau[256];
+            for (ssize_t n; (n = read(tube[0], morceau, sizeof morceau)) > 0;)
+                dit.append(morceau, n);
+            close(tube[0]);
+            int statut = 0;
+            QCOMPARE(waitpid(jeu, &statut, 0), jeu);
+            QCOMPARE(QString::fromUtf8(dit), "korvane: mémoire insuffisante; le jeu s'arrête.\n");
+            QVERIFY(WIFEXITED(statut));
+            QCOMPARE(WEXITSTATUS(statut), 1);
+        }
     }
 
     void abreger_data()

@@ -12,13 +12,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <new>
+#include <latch>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -160,7 +158,9 @@ QString AideDeLaLangue(qsizetype colonne)
 }
 
 // Qt's own options, taken out of the command line by QApplication and its
-// platform plugin: those followed by a value, then those alone.
+// platform plugin (-platform xcb, -display :0, -style fusion, as the help
+// says), which the game's parser lets through: those followed by a value,
+// then those alone.
 const char* const OptionsQtAvecValeur[] = {"platform",        "platformpluginpath",
                                            "platformtheme",   "plugin",
                                            "qwindowgeometry", "geometry",
@@ -172,53 +172,33 @@ const char* const OptionsQtAvecValeur[] = {"platform",        "platformpluginpat
                                            "visual"};
 const char* const OptionsQtSeules[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 
-// The lines that say memory or threads are too short to go on, written
-// beforehand in the player's language (with no memory left, no text
-// can be made): in French until it is known.
+// The line that says memory is too short to go on, written beforehand in the
+// player's language (with no memory left, no text can be made), as
+// FinSansMemoire writes it from any thread and from the allocator itself: the
+// French one from the program's first instruction on.
 const char* const SansMemoire =
     QT_TRANSLATE_NOOP("Lancement", "korvane: mémoire insuffisante; le jeu s'arrête.\n");
-const char* const SansRessources = QT_TRANSLATE_NOOP(
-    "Lancement", "korvane: ressources du système insuffisantes; le jeu s'arrête.\n");
 std::string sansMemoire = SansMemoire;
-std::string sansRessources = SansRessources;
-// The memory line as FinSansMemoire writes it, from any thread and from the
-// allocator itself: the French one from the program's first instruction on.
 std::atomic<const char*> ligneSansMemoire{SansMemoire};
-
-void PreparerLesDernieresLignes()
-{
-    sansMemoire = Traduire("Lancement", SansMemoire).toStdString();
-    sansRessources = Traduire("Lancement", SansRessources).toStdString();
-    ligneSansMemoire = sansMemoire.c_str();
-}
-
-// Why standard output could not be written.
-QString ErreurDEcriture(int erreur)
-{
-    switch (erreur) {
-    case ENOSPC: return Traduire("Lancement", ": plus de place sur le périphérique");
-    case EBADF: return Traduire("Lancement", ": la sortie est fermée");
-    case EPIPE: return Traduire("Lancement", ": plus personne ne lit la sortie");
-    case EIO: return Traduire("Lancement", ": erreur d'entrée-sortie");
-    default: return QString();
-    }
-}
 
 [[noreturn]] void Terminer(int code, const QString& texte)
 {
     FILE* sortie = code == 0 ? stdout : stderr;
-    // A text that did not reach standard output (a full disk, a closed
-    // output) fails the command, as it does a GNU tool's.
+    // A text that did not reach standard output (`korvane --help >file` on a
+    // full disk, a closed output) fails the command, as it does a GNU tool's,
+    // with the C library's reason.
     errno = 0;
     if ((std::fputs(texte.toUtf8().constData(), sortie) < 0 || std::fflush(sortie) != 0 ||
          std::ferror(sortie)) &&
         sortie == stdout) {
         const int erreur = errno;
-        std::fputs(Traduire("Lancement", "korvane: erreur d'écriture sur la sortie standard%1\n")
-                       .arg(ErreurDEcriture(erreur))
-                       .toUtf8()
-                       .constData(),
-                   stderr);
+        std::setlocale(LC_MESSAGES, ""); // (the reason in the desktop's language)
+        std::fputs(
+            Traduire("Lancement", "korvane: erreur d'écriture sur la sortie standard%1\n")
+                .arg(erreur ? ": " + QString::fromLocal8Bit(std::strerror(erreur)) : QString())
+                .toUtf8()
+                .constData(),
+            stderr);
         std::_Exit(1);
     }
     std::exit(code);
@@ -268,7 +248,8 @@ void LireLigneDeCommande(QCommandLineParser& lecteur, const QStringList& argumen
     const std::optional<Langue> nommee =
         lecteur.isSet(langue) ? LangueNommee(lecteur.value(langue)) : std::nullopt;
     InstallerLangue(nommee.value_or(LangueDuBureau()));
-    PreparerLesDernieresLignes();
+    sansMemoire = Traduire("Lancement", SansMemoire).toStdString();
+    ligneSansMemoire = sansMemoire.c_str();
     if (lue && lecteur.isSet(langue) && !nommee)
         //: %1: what the player typed; %2: the languages of the game ("fr ou en").
         Refuser(Traduire("Lancement", "langue inconnue «%1»: %2")
@@ -353,10 +334,7 @@ QString PasDEcran(const QString& fatal)
                     Traduire("Lancement", "aucun serveur X ne répond à DISPLAY=«%1»").arg(Court(x));
         } else if (p.startsWith("wayland")) {
             const QString w = qEnvironmentVariable("WAYLAND_DISPLAY");
-            if (qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
-                raison = Traduire("Lancement", "aucun compositeur Wayland ne répond: "
-                                               "XDG_RUNTIME_DIR n'est pas définie");
-            else if (w.isEmpty())
+            if (w.isEmpty())
                 raison = Traduire("Lancement", "aucun compositeur Wayland ne répond: "
                                                "WAYLAND_DISPLAY n'est pas définie");
             else
@@ -375,7 +353,10 @@ QString PasDEcran(const QString& fatal)
 }
 
 // Qt's messages while the application opens the screen: held back, to be
-// shown once the screen is open, or dropped for one line of the game's if it cannot be.
+// shown once the screen is open, or dropped for one line of the game's if it
+// cannot be (the game started from a console, through ssh without -X, on a
+// Wayland desktop without qt6-wayland), in place of Qt's several lines and
+// its abort.
 struct Message {
     QtMsgType type;
     QByteArray categorie;
@@ -414,56 +395,26 @@ int argcQt = 0;
 std::vector<char*> argvQt;
 QByteArray visuelQt;
 
-// Memory or threads too short to go on: one line, not an abort.
-[[noreturn]] void FinSansRessources()
-{
-    try {
-        if (std::exception_ptr erreur = std::current_exception())
-            std::rethrow_exception(erreur);
-    } catch (const std::bad_alloc&) {
-        FinSansMemoire();
-    } catch (const std::system_error& erreur) {
-        if (erreur.code() == std::errc::resource_unavailable_try_again) {
-            std::fputs(sansRessources.c_str(), stderr);
-            std::_Exit(1);
-        }
-    } catch (...) {
-    }
-    std::abort();
-}
-
 // Qt's threads beside the main one: the X event reader and the D-Bus
-// connections'. With fewer, its windows would never show (their events would
-// never be read);
-// the game's own workers do their work on the main thread when they cannot
-// be had.
+// connections'. Qt goes on without them when the system refuses them, and
+// its windows never show (their events are never read): where a limit of
+// processes is nearly reached (ulimit -u, a user slice's or a container's
+// limit of tasks) the game ends with a line instead. Its own workers do
+// their work on the main thread when they cannot be had.
 constexpr int FilsDeQt = 2;
 
-// Whether the system lets the process have that many more threads at once
-// (a limit of processes, or of memory for their stacks).
+// Whether the system lets the process have that many more threads at once.
 bool FilsPossibles(int nombre)
 {
-    std::mutex verrou;
-    std::condition_variable signal;
-    bool fini = false;
-    std::vector<std::thread> fils;
-    bool possibles = true;
+    std::latch fin(1);
+    std::vector<std::jthread> fils;
     try {
-        for (int i = 0; i < nombre; ++i)
-            fils.emplace_back([&] {
-                std::unique_lock attente(verrou);
-                signal.wait(attente, [&] { return fini; });
-            });
+        while (int(fils.size()) < nombre)
+            fils.emplace_back([&fin] { fin.wait(); });
     } catch (const std::system_error&) {
-        possibles = false;
     }
-    {
-        const std::lock_guard garde(verrou);
-        fini = true;
-    }
-    signal.notify_all();
-    for (std::thread& f : fils)
-        f.join();
+    const bool possibles = int(fils.size()) == nombre;
+    fin.count_down();
     return possibles;
 }
 
@@ -481,6 +432,12 @@ QString AideDuJeu()
 void FinSansMemoire()
 {
     // Nothing that allocates: neither stdio's buffers nor a text made now.
+    // The first thread short of memory writes the line; the others wait for
+    // the end it brings.
+    static std::atomic_flag dite;
+    if (dite.test_and_set())
+        for (;;)
+            pause();
     const char* ligne = ligneSansMemoire;
     for (std::size_t reste = std::strlen(ligne); reste > 0;) {
         const ssize_t ecrits = ::write(STDERR_FILENO, ligne, reste);
@@ -496,7 +453,6 @@ void FinSansMemoire()
 
 std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
 {
-    std::set_terminate(FinSansRessources);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -520,8 +476,9 @@ std::unique_ptr<QApplication> Lancer(int& argc, char** argv)
 
     argvQt.assign(argv, argv + argc);
     // Where Qt opens an X screen, the game reads it first: Qt cannot draw on a
-    // visual of fewer than 15 bits (every window would stay black), and the
-    // screen may name an accessibility bus.
+    // visual of fewer than 15 bits (every window would stay black), which a
+    // VNC or Xvfb server started at 8 bits offers; and the screen may name an
+    // accessibility bus.
     EcranX ecran;
     const bool x11 = Plateformes().first() == "xcb";
     if (x11)
