@@ -20,6 +20,7 @@
 #include "joueur.h"
 #include "pilote.h"
 #include "question.h"
+#include "seule.h"
 #include "windows/dessin/dessin.h"
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
@@ -311,17 +312,7 @@ bool Active(QWidget* fenetre)
     return QTest::qWaitForWindowActive(fenetre);
 }
 
-using Ouvrir = QWidget* (*)();
-template <class F> QWidget* Seule()
-{
-    auto* fenetre = new F(nullptr);
-    fenetre->Charger();
-    return fenetre;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Ouvrir)
 
 class TestCouleurs : public QObject {
     Q_OBJECT
