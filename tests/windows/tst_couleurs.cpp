@@ -129,22 +129,28 @@ void Palettes()
 }
 
 // Puts the row's palette on the application, once the game's style is on it.
-void PoserLaPalette()
+// False, and the test failed, where the desktop's own was to be a dark one
+// and is not.
+bool PoserLaPalette()
 {
     QFETCH(QPalette, palette);
     QFETCH(bool, bureau);
     if (!bureau) {
         QApplication::setPalette(palette);
-        return;
+        return true;
     }
     const QPalette actuelle = QApplication::palette();
-    if (qEnvironmentVariableIsSet("KORVANE_TEST_SOMBRE"))
-        QVERIFY2(Luminance(actuelle.color(QPalette::Window).rgb()) <
-                     Luminance(actuelle.color(QPalette::WindowText).rgb()),
-                 qPrintable(QString("the desktop's theme gave no dark palette: windows %1, text "
-                                    "%2 (is its Qt platform theme installed?)")
-                                .arg(actuelle.color(QPalette::Window).name(),
-                                     actuelle.color(QPalette::WindowText).name())));
+    if (qEnvironmentVariableIsSet("KORVANE_TEST_SOMBRE") &&
+        Luminance(actuelle.color(QPalette::Window).rgb()) >=
+            Luminance(actuelle.color(QPalette::WindowText).rgb())) {
+        QTest::qFail(qPrintable(QString("the desktop's theme gave no dark palette: windows %1, "
+                                        "text %2 (is its Qt platform theme installed?)")
+                                    .arg(actuelle.color(QPalette::Window).name(),
+                                         actuelle.color(QPalette::WindowText).name())),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    return true;
 }
 
 // A control as its window draws it (what shows through a label included),
@@ -312,6 +318,18 @@ bool Active(QWidget* fenetre)
     return QTest::qWaitForWindowActive(fenetre);
 }
 
+// A window of the game on its own, on screen: every text of it stands out
+// and, where the test can give it the keyboard (not on the headless Weston),
+// every button's focus frame is seen.
+void FenetreLisible(QWidget* fenetre)
+{
+    TextesLisibles(fenetre);
+    if (!QTest::currentTestFailed() && !SurWayland()) {
+        QVERIFY(Active(fenetre));
+        CadresVisibles(fenetre);
+    }
+}
+
 } // namespace
 
 class TestCouleurs : public QObject {
@@ -339,18 +357,13 @@ private slots:
     {
         QFETCH(Ouvrir, ouvrir);
         EcranDeTest ecran;
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         const std::unique_ptr<QWidget> garde(ouvrir());
         QWidget* fenetre = garde.get();
         fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre));
-        TextesLisibles(fenetre);
-        if (!QTest::currentTestFailed() && !SurWayland()) {
-            QVERIFY(Active(fenetre));
-            CadresVisibles(fenetre);
-        }
+        FenetreLisible(fenetre);
         fenetre->hide();
     }
 
@@ -366,17 +379,12 @@ private slots:
         fenetre.Charger();
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         // (The windows hear of it from the event queue.)
         QTRY_COMPARE(fenetre.palette().color(QPalette::Button),
                      QApplication::palette().color(QPalette::Button));
-        TextesLisibles(&fenetre);
-        if (!QTest::currentTestFailed() && !SurWayland()) {
-            QVERIFY(Active(&fenetre));
-            CadresVisibles(&fenetre);
-        }
+        FenetreLisible(&fenetre);
         fenetre.hide();
     }
 
@@ -388,8 +396,7 @@ private slots:
     void question()
     {
         EcranDeTest ecran;
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
@@ -419,8 +426,7 @@ private slots:
     void carte()
     {
         EcranDeTest ecran;
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         Carte& carte = CarteALEcran(ecran);
         if (QTest::currentTestFailed())
