@@ -13,7 +13,7 @@
 #     spoken once, before its focused button; the picture by what it shows,
 #     once;
 #   - nothing of the map is spoken between two windows of one scene.
-# Run with Orca 43 (Debian 12) and Orca 48 (Debian 13).
+# Run with Orca 43 (Debian 12), Orca 48 (Debian 13) and Orca 51 (testing).
 #
 # In the game's French, or in another of its languages with LANGUE CODE: then
 # every text waited for is the one the game's catalogues give for it (its
