@@ -8,7 +8,8 @@
 # speech server factory.
 #
 # Orca 43 (Debian 12) calls its speech servers' methods in camelCase, Orca 48
-# (Debian 13) the same methods in snake_case: the server answers to both.
+# (Debian 13) and 51 (testing) the same methods in snake_case, Orca 51 with a
+# character's capitalisation style besides: the server answers to all.
 
 import os
 
@@ -33,12 +34,16 @@ class SpeechServer(speechserver.SpeechServer):
     _seul = None
 
     @staticmethod
-    def getFactoryName():
+    def get_factory_name():
         return "KORVANE"
 
+    getFactoryName = get_factory_name
+
     @staticmethod
-    def getSpeechServers():
+    def get_speech_servers():
         return [SpeechServer.get_speech_server()]
+
+    getSpeechServers = get_speech_servers
 
     @staticmethod
     def get_speech_server(info=None):
@@ -49,21 +54,25 @@ class SpeechServer(speechserver.SpeechServer):
     getSpeechServer = get_speech_server
 
     @staticmethod
-    def shutdownActiveServers():
+    def shutdown_active_servers():
         pass
+
+    shutdownActiveServers = shutdown_active_servers
 
     def get_info(self):
         return ["KORVANE", "korvane"]
 
     getInfo = get_info
 
-    def getVoiceFamilies(self):
+    def get_voice_families(self):
         return []
+
+    getVoiceFamilies = get_voice_families
 
     def speak(self, text=None, acss=None, interrupt=True):
         _ecrire(text)
 
-    def speak_character(self, character, acss=None):
+    def speak_character(self, character, acss=None, cap_style=None):
         _ecrire(character)
 
     speakCharacter = speak_character

@@ -13,7 +13,7 @@
 #     spoken once, before its focused button; the picture by what it shows,
 #     once;
 #   - nothing of the map is spoken between two windows of one scene.
-# Run with Orca 43 (Debian 12) and Orca 48 (Debian 13).
+# Run with Orca 43 (Debian 12), Orca 48 (Debian 13) and Orca 51 (testing).
 #
 # In the game's French, or in another of its languages with LANGUE CODE: then
 # every text waited for is the one the game's catalogues give for it (its
@@ -123,15 +123,34 @@ adresse=${adresse//[[:space:]]/}
 
 # Orca speaks into tests/lecteur/korvane_parole.py, which writes down each
 # utterance and makes no sound: no speech server, no sound device. Orca loads
-# orca-customizations.py, and modules, from its settings folder.
-mkdir -p "$dossier/orca"
-cp "$(dirname "$0")/korvane_parole.py" "$dossier/orca/"
-cat >"$dossier/orca/orca-customizations.py" <<'FIN'
-import orca.settings
-orca.settings.speechServerFactory = "korvane_parole"
-orca.settings.speechFactoryModules = ["korvane_parole"]
-orca.settings.enableSound = False
-orca.settings.enableBraille = False
+# orca-customizations.py from its settings folder (XDG_DATA_HOME/orca; Orca 51
+# takes no other). Orca 43 and 48 take their settings from its settings
+# module, and import modules from that folder; Orca 51 has GSettings keys
+# instead (here in memory, the desktop's left alone), which a value set while
+# it runs overrides, as its --speech-system does, and it imports the factory
+# it is named from Python's path (its --speech-system takes only its own).
+orca_reglages="$XDG_DATA_HOME/orca"
+mkdir -p "$orca_reglages"
+cp "$(dirname "$0")/korvane_parole.py" "$orca_reglages/"
+cat >"$orca_reglages/orca-customizations.py" <<'FIN'
+import os
+import sys
+
+try:
+    import orca.settings
+except ImportError:
+    from orca import gsettings_registry
+
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    reglages = gsettings_registry.get_registry()
+    reglages.set_runtime_value("speech", "speech-server-factory", "korvane_parole")
+    reglages.set_runtime_value("sound", "enabled", False)
+    reglages.set_runtime_value("braille", "enabled", False)
+else:
+    orca.settings.speechServerFactory = "korvane_parole"
+    orca.settings.speechFactoryModules = ["korvane_parole"]
+    orca.settings.enableSound = False
+    orca.settings.enableBraille = False
 FIN
 : >"$parole"
 export KORVANE_PAROLE=$parole
@@ -141,7 +160,7 @@ export KORVANE_PAROLE=$parole
 mkdir "$dossier/bin"
 printf '#!/bin/sh\nexit 1\n' >"$dossier/bin/pgrep"
 chmod +x "$dossier/bin/pgrep"
-AT_SPI_BUS_ADDRESS=$adresse PATH="$dossier/bin:$PATH" orca -u "$dossier/orca" ${KORVANE_DEBUG_ORCA:+--debug-file "$dossier/orca.debug"} >"$dossier/orca.out" 2>&1 &
+AT_SPI_BUS_ADDRESS=$adresse PATH="$dossier/bin:$PATH" orca ${KORVANE_DEBUG_ORCA:+--debug-file "$dossier/orca.debug"} >"$dossier/orca.out" 2>&1 &
 pids+=($!)
 orca=${pids[-1]}
 jeu_pid=

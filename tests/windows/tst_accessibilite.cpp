@@ -21,6 +21,7 @@
 #include "pilote.h"
 #include "ponctuation.h"
 #include "question.h"
+#include "seule.h"
 #include "windows/fenetres/soluce.h"
 #include "principal.h"
 
@@ -124,18 +125,7 @@ QStringList Boutons(QWidget* fenetre)
     return noms;
 }
 
-using Ouvrir = QWidget* (*)();
-// The window of class F alone, loaded as at its first use; the test owns it.
-template <class F> QWidget* Seule()
-{
-    auto* fenetre = new F(nullptr);
-    fenetre->Charger();
-    return fenetre;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Ouvrir)
 
 class TestAccessibilite : public QObject {
     Q_OBJECT

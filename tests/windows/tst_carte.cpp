@@ -60,6 +60,34 @@ public slots:
     }
 };
 
+// Hears, while it lives, whether Qt's Wayland client refused to map a menu:
+// from Qt 6.11 it maps one only as a popup that grabs the input event the
+// compositor gave its window, and a compositor without a seat (the headless
+// Weston) gives none, the test's clicks coming through Qt alone (Qt 6.8 maps
+// such a menu as a window of its own). Qt's messages still go to the log.
+class RefusDuMenu {
+public:
+    RefusDuMenu()
+    {
+        refuse_ = false;
+        precedent_ = qInstallMessageHandler(Ecouter);
+    }
+    ~RefusDuMenu() { qInstallMessageHandler(precedent_); }
+    RefusDuMenu(const RefusDuMenu&) = delete;
+    RefusDuMenu& operator=(const RefusDuMenu&) = delete;
+    static bool Refuse() { return refuse_; }
+
+private:
+    static void Ecouter(QtMsgType type, const QMessageLogContext& contexte, const QString& texte)
+    {
+        if (texte.startsWith("Failed to create grabbing popup"))
+            refuse_ = true;
+        precedent_(type, contexte, texte);
+    }
+    static inline QtMessageHandler precedent_ = nullptr;
+    static inline bool refuse_ = false;
+};
+
 class TestCarte : public QObject {
     Q_OBJECT
 
@@ -629,12 +657,17 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QMenuBar* barre = carte.menuBar();
+        const RefusDuMenu refus;
         for (int fois = 0; fois < 40; ++fois) {
             auto* menu = Controle<QMenu>(&carte, fois % 4 == 3 ? "MnuAide" : "MnuJeu");
             const QPoint titre = barre->actionGeometry(menu->menuAction()).center();
             QTest::mouseClick(carte.windowHandle(), Qt::LeftButton, {},
                               barre->mapTo(&carte, titre));
-            QVERIFY2(QTest::qWaitForWindowExposed(menu), qPrintable(QString::number(fois)));
+            const bool ouvert = QTest::qWaitForWindowExposed(menu);
+            if (!ouvert && fois == 0 && RefusDuMenu::Refuse())
+                QSKIP("Qt maps a menu on Wayland only for a click the compositor gave, and this "
+                      "compositor has no seat to give one (Qt 6.11 and the headless Weston)");
+            QVERIFY2(ouvert, qPrintable(QString::number(fois)));
             QTest::qWait(fois % 3 * 10); // read for a moment, or not at all
             QTest::keyClick(menu, Qt::Key_Escape);
             QTRY_VERIFY(menu->isHidden());

@@ -20,6 +20,7 @@
 #include "joueur.h"
 #include "pilote.h"
 #include "question.h"
+#include "seule.h"
 #include "windows/dessin/dessin.h"
 #include "windows/fenetres/bouton.h"
 #include "windows/fenetres/carte.h"
@@ -128,22 +129,28 @@ void Palettes()
 }
 
 // Puts the row's palette on the application, once the game's style is on it.
-void PoserLaPalette()
+// False, and the test failed, where the desktop's own was to be a dark one
+// and is not.
+bool PoserLaPalette()
 {
     QFETCH(QPalette, palette);
     QFETCH(bool, bureau);
     if (!bureau) {
         QApplication::setPalette(palette);
-        return;
+        return true;
     }
     const QPalette actuelle = QApplication::palette();
-    if (qEnvironmentVariableIsSet("KORVANE_TEST_SOMBRE"))
-        QVERIFY2(Luminance(actuelle.color(QPalette::Window).rgb()) <
-                     Luminance(actuelle.color(QPalette::WindowText).rgb()),
-                 qPrintable(QString("the desktop's theme gave no dark palette: windows %1, text "
-                                    "%2 (is its Qt platform theme installed?)")
-                                .arg(actuelle.color(QPalette::Window).name(),
-                                     actuelle.color(QPalette::WindowText).name())));
+    if (qEnvironmentVariableIsSet("KORVANE_TEST_SOMBRE") &&
+        Luminance(actuelle.color(QPalette::Window).rgb()) >=
+            Luminance(actuelle.color(QPalette::WindowText).rgb())) {
+        QTest::qFail(qPrintable(QString("the desktop's theme gave no dark palette: windows %1, "
+                                        "text %2 (is its Qt platform theme installed?)")
+                                    .arg(actuelle.color(QPalette::Window).name(),
+                                         actuelle.color(QPalette::WindowText).name())),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    return true;
 }
 
 // A control as its window draws it (what shows through a label included),
@@ -311,17 +318,19 @@ bool Active(QWidget* fenetre)
     return QTest::qWaitForWindowActive(fenetre);
 }
 
-using Ouvrir = QWidget* (*)();
-template <class F> QWidget* Seule()
+// A window of the game on its own, on screen: every text of it stands out
+// and, where the test can give it the keyboard (not on the headless Weston),
+// every button's focus frame is seen.
+void FenetreLisible(QWidget* fenetre)
 {
-    auto* fenetre = new F(nullptr);
-    fenetre->Charger();
-    return fenetre;
+    TextesLisibles(fenetre);
+    if (!QTest::currentTestFailed() && !SurWayland()) {
+        QVERIFY(Active(fenetre));
+        CadresVisibles(fenetre);
+    }
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Ouvrir)
 
 class TestCouleurs : public QObject {
     Q_OBJECT
@@ -348,18 +357,13 @@ private slots:
     {
         QFETCH(Ouvrir, ouvrir);
         EcranDeTest ecran;
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         const std::unique_ptr<QWidget> garde(ouvrir());
         QWidget* fenetre = garde.get();
         fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenetre));
-        TextesLisibles(fenetre);
-        if (!QTest::currentTestFailed() && !SurWayland()) {
-            QVERIFY(Active(fenetre));
-            CadresVisibles(fenetre);
-        }
+        FenetreLisible(fenetre);
         fenetre->hide();
     }
 
@@ -375,17 +379,12 @@ private slots:
         fenetre.Charger();
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         // (The windows hear of it from the event queue.)
         QTRY_COMPARE(fenetre.palette().color(QPalette::Button),
                      QApplication::palette().color(QPalette::Button));
-        TextesLisibles(&fenetre);
-        if (!QTest::currentTestFailed() && !SurWayland()) {
-            QVERIFY(Active(&fenetre));
-            CadresVisibles(&fenetre);
-        }
+        FenetreLisible(&fenetre);
         fenetre.hide();
     }
 
@@ -397,8 +396,7 @@ private slots:
     void question()
     {
         EcranDeTest ecran;
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         Pilote pilote;
         pilote << [&](QWidget* modale) {
@@ -428,8 +426,7 @@ private slots:
     void carte()
     {
         EcranDeTest ecran;
-        PoserLaPalette();
-        if (QTest::currentTestFailed())
+        if (!PoserLaPalette())
             return;
         Carte& carte = CarteALEcran(ecran);
         if (QTest::currentTestFailed())

@@ -241,6 +241,34 @@ class TestEcrans : public QObject {
         QTRY_VERIFY(pilote.fini());
     }
 
+    // Plays door 1, the screen changing under its question: `changement`
+    // runs once the question is up and, with the map, settled; then the
+    // question is answered «Vous entrez», the room's question must show
+    // wholly on `reste`, and, past the madman, the map too.
+    void PorteUnSousUnChangement(const QRect& reste, std::function<void(QWidget&)> changement)
+    {
+        Pilote pilote;
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+            QVERIFY(QTest::qWaitForWindowExposed(modale));
+            QTRY_VERIFY_WITH_TIMEOUT(Posee(carte()) && Posee(*modale), Attente);
+            changement(*modale);
+            if (!QTest::currentTestFailed())
+                Cliquer(Controle<Bouton>(modale, "Commande1")); // «Vous entrez»
+        };
+        pilote << [&](QWidget* modale) {
+            QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
+            QVERIFY(QTest::qWaitForWindowExposed(modale));
+            QTRY_VERIFY2_WITH_TIMEOUT(reste.contains(Cadre(*modale)),
+                                      qPrintable(Texte(Cadre(*modale))), Attente);
+            Cliquer(Controle<Bouton>(modale, "Commande2")); // «Vous sortez de la pièce»
+        };
+        pilote << [&](QWidget* modale) { Cliquer(modale); }; // the madman
+        Cliquer(carte().Commande(1));
+        QTRY_VERIFY(pilote.fini());
+        QTRY_VERIFY2(reste.contains(Cadre(carte())), qPrintable(Texte(Cadre(carte()))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -383,32 +411,18 @@ private slots:
                                       .arg(partant->geometry().y());
         const QRect reste = QGuiApplication::primaryScreen()->geometry();
         Deplacer(carte(), *partant);
-        Pilote pilote;
-        pilote << [&](QWidget* modale) {
-            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
-            QVERIFY(QTest::qWaitForWindowExposed(modale));
-            VERIFIER_CENTREE(modale, partant);
-            QTRY_VERIFY_WITH_TIMEOUT(Posee(carte()) && Posee(*modale), Attente);
-            const QRect carteAvant = Cadre(carte()), questionAvant = Cadre(*modale);
+        PorteUnSousUnChangement(reste, [&](QWidget& question) {
+            VERIFIER_CENTREE(&question, partant);
+            const QRect carteAvant = Cadre(carte()), questionAvant = Cadre(question);
             Xrandr({"--delmonitor", nom});
             QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, Attente);
             QTRY_COMPARE_WITH_TIMEOUT(Cadre(carte()).topLeft(), SurLEcran(carteAvant, reste),
                                       Attente);
-            QTRY_COMPARE_WITH_TIMEOUT(Cadre(*modale).topLeft(), SurLEcran(questionAvant, reste),
+            QTRY_COMPARE_WITH_TIMEOUT(Cadre(question).topLeft(), SurLEcran(questionAvant, reste),
                                       Attente);
-            Cliquer(Controle<Bouton>(modale, "Commande1")); // «Vous entrez»
-        };
-        pilote << [&](QWidget* modale) {
-            QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
-            QVERIFY(QTest::qWaitForWindowExposed(modale));
-            QTRY_VERIFY2_WITH_TIMEOUT(reste.contains(Cadre(*modale)),
-                                      qPrintable(Texte(Cadre(*modale))), Attente);
-            Cliquer(Controle<Bouton>(modale, "Commande2")); // «Vous sortez de la pièce»
-        };
-        pilote << [&](QWidget* modale) { Cliquer(modale); }; // the madman
-        Cliquer(carte().Commande(1));
-        QTRY_VERIFY(pilote.fini());
-        QTRY_VERIFY2(reste.contains(Cadre(carte())), qPrintable(Texte(Cadre(carte()))));
+        });
+        if (QTest::currentTestFailed())
+            return;
         Xrandr({"--setmonitor", nom, geometrie, "none"});
         QTRY_COMPARE(QGuiApplication::screens().size(), 2);
     }
@@ -424,12 +438,8 @@ private slots:
                  "needs one screen of 1024x768: run through tests/serveurs/lancer --x11 or --wm");
         JusquALaCarte(false);
         const QRect petit(0, 0, 640, 480);
-        Pilote pilote;
-        pilote << [&](QWidget* modale) {
-            QCOMPARE(modale->windowTitle(), QString("Porte 1"));
-            QVERIFY(QTest::qWaitForWindowExposed(modale));
-            QTRY_VERIFY_WITH_TIMEOUT(Posee(carte()) && Posee(*modale), Attente);
-            const QRect carteAvant = Cadre(carte()), questionAvant = Cadre(*modale);
+        PorteUnSousUnChangement(petit, [&](QWidget& question) {
+            const QRect carteAvant = Cadre(carte()), questionAvant = Cadre(question);
             QVERIFY(!petit.contains(carteAvant));
             // The desktop's display settings give the screen a smaller mode.
             Xrandr({"--newmode", "640x480", "25.18", "640", "656", "752", "800", "480", "490",
@@ -439,22 +449,10 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(ecran->geometry(), petit, Attente);
             QTRY_VERIFY2_WITH_TIMEOUT(PasRevenue(carte(), carteAvant, petit).isEmpty(),
                                       qPrintable(PasRevenue(carte(), carteAvant, petit)), Attente);
-            QTRY_VERIFY2_WITH_TIMEOUT(PasRevenue(*modale, questionAvant, petit).isEmpty(),
-                                      qPrintable(PasRevenue(*modale, questionAvant, petit)),
+            QTRY_VERIFY2_WITH_TIMEOUT(PasRevenue(question, questionAvant, petit).isEmpty(),
+                                      qPrintable(PasRevenue(question, questionAvant, petit)),
                                       Attente);
-            Cliquer(Controle<Bouton>(modale, "Commande1")); // «Vous entrez»
-        };
-        pilote << [&](QWidget* modale) {
-            QCOMPARE(modale->windowTitle(), QString("Pièce 1"));
-            QVERIFY(QTest::qWaitForWindowExposed(modale));
-            QTRY_VERIFY2_WITH_TIMEOUT(petit.contains(Cadre(*modale)),
-                                      qPrintable(Texte(Cadre(*modale))), Attente);
-            Cliquer(Controle<Bouton>(modale, "Commande2")); // «Vous sortez de la pièce»
-        };
-        pilote << [&](QWidget* modale) { Cliquer(modale); }; // the madman
-        Cliquer(carte().Commande(1));
-        QTRY_VERIFY(pilote.fini());
-        QTRY_VERIFY2(petit.contains(Cadre(carte())), qPrintable(Texte(Cadre(carte()))));
+        });
     }
 };
 
