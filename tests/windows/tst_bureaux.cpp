@@ -623,13 +623,26 @@ private slots:
             for (const char* bouton : {"Commande1", "Commande2"})
                 connect(Controle<Bouton>(question, bouton), &QPushButton::clicked, this,
                         [&] { repondue = true; });
-            const QString regle = QString("[id=%1] move scratchpad").arg(question->winId());
-            const int fin = qEnvironmentVariableIsSet("SWAYSOCK")
-                                ? QProcess::execute("swaymsg", {regle})
-                                : QProcess::execute("i3-msg", {regle});
-            QVERIFY2(fin == 0, "neither i3-msg nor swaymsg moved the question");
+            // i3 hides the frame of a window in its scratchpad from the X
+            // server, which tells it gone; sway keeps an Xwayland window
+            // mapped there, and only its answer tells it moved (swaymsg fails
+            // on no window, where i3-msg succeeds). Watched from before it
+            // goes, and while the command runs: the game may bring it back a
+            // moment after it went, before a slow command has even returned
+            // (the map was handed the keyboard as the question came up, and
+            // is looked at then).
+            const bool sway = qEnvironmentVariableIsSet("SWAYSOCK");
             Guet guet(question);
-            QTRY_VERIFY2(guet.parti, "the question did not go to the scratchpad");
+            QProcess commande;
+            commande.start(sway ? "swaymsg" : "i3-msg",
+                           {QString("[id=%1] move scratchpad").arg(question->winId())});
+            const bool fini =
+                QTest::qWaitFor([&] { return commande.state() == QProcess::NotRunning; }, 5000);
+            QVERIFY2(fini && commande.exitStatus() == QProcess::NormalExit &&
+                         commande.exitCode() == 0,
+                     "neither i3-msg nor swaymsg moved the question");
+            if (!sway)
+                QTRY_VERIFY2(guet.parti, "the question did not go to the scratchpad");
             if (!QTest::qWaitFor([&] { return Montree(question) && ALeClavier(question); }, 700)) {
                 ToucheAuServeur("Return");
                 QTest::qWait(200);

@@ -223,6 +223,10 @@ class TestEcrans : public QObject {
         Main();
         QVERIFY(pilote.fini());
         QVERIFY(QTest::qWaitForWindowExposed(&carte()));
+        // Until the window manager has put it in its place, as the player
+        // sees it come up: a window manager may map it in a frame it has yet
+        // to move from the screen's corner (KWin, on a loaded machine).
+        QTRY_VERIFY2_WITH_TIMEOUT(Posee(carte()), qPrintable(Texte(Cadre(carte()))), Attente);
     }
 
     // Plays door 1, the question up while `geste` runs; then it is answered

@@ -879,23 +879,28 @@ void Retourner(QWidget& fenetre)
 
 } // namespace
 
-void RectifierSaPlace(QWidget& fenetre, QPoint place)
+void RectifierSaPlace(QWidget& fenetre, std::optional<QPoint> place)
 {
     const WId id = fenetre.internalWinId();
     const QWindow* natif = fenetre.windowHandle();
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !natif || !encadrees.contains(quint32(id)))
         return;
+    // Where it is, looked at once: the window manager may still be putting
+    // it there (KWin, on a loaded machine, maps a window in a frame it has yet
+    // to move from the screen's corner), and a window first shown is where it
+    // is, whenever it is looked at.
+    const QPoint ici = PositionReelle(fenetre);
     // Where a maximising or full screen undone puts it back (GarderLaTaille).
-    fenetre.setProperty(Normale, place);
-    const QPoint ecart = PositionReelle(fenetre) - place;
-    if (ecart.isNull())
+    fenetre.setProperty(Normale, place.value_or(ici));
+    if (!place || ici == *place)
         return;
+    const QPoint ecart = ici - *place;
     // Asked for `place` less what was added before, it is `ecart` off.
     fenetre.setProperty(Ajout, fenetre.property(Ajout).toPoint() + ecart);
     // Moved now as a window moves itself, which a window manager takes for
     // the client area's place (i3 does).
-    Demander(fenetre, place);
+    Demander(fenetre, *place);
 }
 
 namespace {

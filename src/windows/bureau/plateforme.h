@@ -60,17 +60,18 @@ QPoint PositionReelle(const QWidget& fenetre);
 // window manager adds to it (RectifierSaPlace).
 QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place);
 
-// Once a window put back at `place` (ReprendreSaPlace), or first shown where
-// it is, is on screen, on X11: where the window manager has its client area
-// elsewhere, it is moved there (the place GarderLaTaille brings it back to),
-// and what the window manager added is taken off where ReprendreSaPlace puts
-// it from then on. A window manager may take the place a window asks for as
-// its frame's, whatever the window's gravity says (i3 puts its floating
-// windows' frames there, the client area a border and a title bar lower): it
-// comes back exactly where it was all the same, at once from its next showing
-// (i3 takes the place Qt gives the window manager with the window, not the
-// window's own).
-void RectifierSaPlace(QWidget& fenetre, QPoint place);
+// Once a window put back at `place` (ReprendreSaPlace), or first shown (no
+// `place`) where it is, is on screen, on X11: where the window manager has its
+// client area elsewhere, it is moved there (the place GarderLaTaille brings it
+// back to), and what the window manager added is taken off where
+// ReprendreSaPlace puts it from then on. A window first shown is left where
+// the window manager puts it. A window manager may take the place a window
+// asks for as its frame's, whatever the window's gravity says (i3 puts its
+// floating windows' frames there, the client area a border and a title bar
+// lower): it comes back exactly where it was all the same, at once from its
+// next showing (i3 takes the place Qt gives the window manager with the
+// window, not the window's own).
+void RectifierSaPlace(QWidget& fenetre, std::optional<QPoint> place);
 
 // Where a window's frame, title bar included, goes to be seen whole: where it
 // is, if it is wholly on the monitors (across two of them too); else, part of

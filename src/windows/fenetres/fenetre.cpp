@@ -269,7 +269,7 @@ template <class Base> bool Fenetre<Base>::eventFilter(QObject* objet, QEvent* ev
         enAttente_ = false;
         AjusterLaBarreDeTitre(*this);
         NommerParSonTitre(*this);
-        RectifierSaPlace(*this, laissee_.value_or(PositionReelle(*this)));
+        RectifierSaPlace(*this, laissee_);
         QMetaObject::invokeMethod(
             this,
             [this] {
