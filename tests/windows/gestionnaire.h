@@ -88,24 +88,37 @@ inline void DemanderEtat(QWidget* fenetre, bool ajouter, const char* etat,
              {ajouter ? 1u : 0u, Atome(etat), autre ? Atome(autre) : 0u, Joueur});
 }
 
-// Whether the window manager lists the state on the window.
-inline bool AEtat(QWidget* fenetre, const char* etat)
+// Whether the window manager lists `atome` in the window's list of atoms
+// `liste`.
+inline bool Liste(QWidget* fenetre, const char* liste, const char* atome)
 {
     xcb_connection_t* c = Connexion();
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c,
-                               xcb_get_property(c, 0, xcb_window_t(fenetre->winId()),
-                                                Atome("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
-                               nullptr);
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, xcb_window_t(fenetre->winId()), Atome(liste), XCB_ATOM_ATOM, 0, 32),
+        nullptr);
     bool present = false;
     if (r) {
         const auto* atomes = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-        const xcb_atom_t cherche = Atome(etat);
+        const xcb_atom_t cherche = Atome(atome);
         for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
             present = present || atomes[i] == cherche;
         std::free(r);
     }
     return present;
+}
+
+// Whether the window manager lists the state on the window.
+inline bool AEtat(QWidget* fenetre, const char* etat)
+{
+    return Liste(fenetre, "_NET_WM_STATE", etat);
+}
+
+// Whether the window manager lets the player do that to the window
+// (_NET_WM_ACTION_MINIMIZE…), as it says it.
+inline bool Permis(QWidget* fenetre, const char* action)
+{
+    return Liste(fenetre, "_NET_WM_ALLOWED_ACTIONS", action);
 }
 
 // The window the X server sends the keys to.
