@@ -94,7 +94,17 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
         }
         QMetaObject::invokeMethod(
             &fenetre,
-            [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
+            [&fenetre, agrandie] {
+                fenetre.setWindowState(fenetre.windowState() & ~agrandie);
+                // Its size given back first (below) took the state off the
+                // widget alone: from Qt 6.8 a resize no longer takes an X
+                // window out of full screen, as 6.4's did, and the window
+                // manager would keep it so, at the screen's corner, whatever
+                // the window asks (IceWM, Fluxbox). The window is asked too.
+                if (QWindow* natif = fenetre.windowHandle();
+                    natif && natif->windowStates() & agrandie)
+                    natif->setWindowStates(natif->windowStates() & ~agrandie);
+            },
             Qt::QueuedConnection);
     }
     if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
