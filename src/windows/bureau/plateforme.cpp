@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include <xcb/xcb.h>
@@ -47,6 +48,79 @@ Plateforme LaPlateforme()
     }();
     return plateforme;
 }
+
+namespace {
+
+// The game's connection to the X server, where there is one.
+xcb_connection_t* ConnexionX()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// An xcb reply, freed with its holder.
+struct Liberer {
+    void operator()(void* reponse) const { std::free(reponse); }
+};
+template <class R> std::unique_ptr<R, Liberer> Lire(R* reponse)
+{
+    return std::unique_ptr<R, Liberer>(reponse);
+}
+
+// The root window (the game's windows are on the first screen).
+xcb_window_t Racine(xcb_connection_t* x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+}
+
+// An atom, asked of the server once.
+xcb_atom_t Atome(xcb_connection_t* x, const char* nom)
+{
+    static QHash<QByteArray, xcb_atom_t> atomes;
+    if (const auto a = atomes.constFind(nom); a != atomes.cend())
+        return *a;
+    const auto r =
+        Lire(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(qstrlen(nom)), nom), nullptr));
+    return atomes[nom] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The window that has the X server's keyboard.
+xcb_window_t FocusX(xcb_connection_t* x)
+{
+    const auto f = Lire(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    return f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Whether the X server shows the window: mapped, its frame too.
+bool Vue(xcb_connection_t* x, WId id)
+{
+    const auto a = Lire(xcb_get_window_attributes_reply(
+        x, xcb_get_window_attributes(x, xcb_window_t(id)), nullptr));
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// A screen's points in the X server's pixels and back: Qt scales them from the
+// screen's top-left corner, which stays where the server has it.
+QPoint EnPixels(const QWindow& natif, QPoint points)
+{
+    const QPoint coin = natif.screen() ? natif.screen()->geometry().topLeft() : QPoint();
+    return (points - coin) * natif.devicePixelRatio() + coin;
+}
+QPoint EnPoints(const QWindow& natif, QPoint pixels)
+{
+    const QPoint coin = natif.screen() ? natif.screen()->geometry().topLeft() : QPoint();
+    return (pixels - coin) / natif.devicePixelRatio() + coin;
+}
+
+// Moves an X window to `pixels` of the root window, as a client moves itself.
+void Deplacer(xcb_connection_t* x, WId id, QPoint pixels)
+{
+    const quint32 valeurs[] = {quint32(pixels.x()), quint32(pixels.y())};
+    xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
+    xcb_flush(x);
+}
+
+} // namespace
 
 namespace {
 
@@ -523,49 +597,20 @@ void RamenerFenetre(QWidget& fenetre)
     fenetre.windowHandle()->destroy();
 }
 
-// The game's connection to the X server, where there is one.
-xcb_connection_t* ConnexionX()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// Its root window (the game's windows are on its first screen).
-xcb_window_t Racine(xcb_connection_t* x)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-}
-
-// The atom of the window manager's WM_STATE, asked once (0 if it could not be).
-xcb_atom_t AtomeWmState(xcb_connection_t* x)
-{
-    static const xcb_atom_t atome = [x] {
-        constexpr char nom[] = "WM_STATE";
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof nom - 1, nom), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    }();
-    return atome;
-}
-
 // Whether the window manager holds the X window for withdrawn (its WM_STATE
 // says so, or there is none, as where no window manager runs): neither
 // minimised nor shaded nor shown.
 bool Retiree(WId id)
 {
     xcb_connection_t* x = ConnexionX();
-    const xcb_atom_t atome = x ? AtomeWmState(x) : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t atome = x ? Atome(x, "WM_STATE") : xcb_atom_t(XCB_ATOM_NONE);
     if (!atome || !id)
         return false;
-    xcb_get_property_reply_t* etat = xcb_get_property_reply(
-        x, xcb_get_property(x, 0, xcb_window_t(id), atome, atome, 0, 1), nullptr);
+    const auto etat = Lire(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, xcb_window_t(id), atome, atome, 0, 1), nullptr));
     // WithdrawnState is 0; NormalState 1, IconicState 3.
-    const bool retiree = !etat || xcb_get_property_value_length(etat) < 4 ||
-                         *static_cast<const quint32*>(xcb_get_property_value(etat)) == 0;
-    std::free(etat);
-    return retiree;
+    return !etat || xcb_get_property_value_length(etat.get()) < 4 ||
+           *static_cast<const quint32*>(xcb_get_property_value(etat.get())) == 0;
 }
 
 // Whether the window manager has let go of a window hidden: withdrawn, and
@@ -576,11 +621,8 @@ bool Lachee(WId id)
     xcb_connection_t* x = ConnexionX();
     if (!Retiree(id))
         return false;
-    xcb_query_tree_reply_t* arbre =
-        xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(id)), nullptr);
-    const bool aLaRacine = arbre && arbre->parent == arbre->root;
-    std::free(arbre);
-    return aLaRacine;
+    const auto arbre = Lire(xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(id)), nullptr));
+    return arbre && arbre->parent == arbre->root;
 }
 
 // How long a window manager may take to let go of a window hidden: mutter
@@ -649,7 +691,7 @@ public:
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
-            if (!cacheesParUnAutre.isEmpty() && e->atom == AtomeWmState(ConnexionX()))
+            if (!cacheesParUnAutre.isEmpty() && e->atom == Atome(ConnexionX(), "WM_STATE"))
                 Revoir(e->window);
             return false;
         }
@@ -722,16 +764,9 @@ QPoint PositionReelle(const QWidget& fenetre)
         return fenetre.geometry().topLeft();
     // Asked of the server: Qt's native window may still think a window built
     // ahead where it was made (0,0 under openbox), not where it was loaded.
-    xcb_translate_coordinates_reply_t* ici = xcb_translate_coordinates_reply(
-        x, xcb_translate_coordinates(x, xcb_window_t(id), Racine(x), 0, 0), nullptr);
-    if (!ici)
-        return fenetre.geometry().topLeft();
-    const QPoint serveur(ici->dst_x, ici->dst_y);
-    std::free(ici);
-    // From the X server's pixels to the screen's points, as ReprendreSaPlace
-    // goes back.
-    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
-    return (serveur - coin) / natif->devicePixelRatio() + coin;
+    const auto ici = Lire(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, xcb_window_t(id), Racine(x), 0, 0), nullptr));
+    return ici ? EnPoints(*natif, QPoint(ici->dst_x, ici->dst_y)) : fenetre.geometry().topLeft();
 }
 
 namespace {
@@ -767,29 +802,21 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
     // Let go of, it will be framed anew: what the window manager adds then
     // is taken off.
     place -= fenetre.property(Ajout).toPoint();
-    // Its place in the X server's pixels (Qt scales a screen's points from
-    // the screen's top-left corner, which stays where the server has it), and
-    // where the window manager left it, on the root window. The server is
-    // asked, and told: Qt may not have heard yet where the window manager left
-    // it, and, thinking it in its place, would not move it.
-    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
-    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
-    const auto ici = [x, id] {
-        xcb_get_geometry_reply_t* g =
-            xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr);
-        const std::optional<QPoint> p = g ? std::optional(QPoint(g->x, g->y)) : std::nullopt;
-        std::free(g);
-        return p;
+    // Where the window manager left it, on the root window, asked of the
+    // server and moved through it: Qt may not have heard yet where it is, and,
+    // thinking it in its place, would not move it.
+    const QPoint voulue = EnPixels(*natif, place);
+    const auto ici = [x, id, voulue] {
+        const auto g = Lire(xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr));
+        return g ? QPoint(g->x, g->y) : voulue;
     };
-    if (ici().value_or(voulue) == voulue)
+    if (ici() == voulue)
         return place;
-    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
-    xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
-    xcb_flush(x);
+    Deplacer(x, id, voulue);
     // A window on the root window is moved by the window manager, which is
     // asked to: shown before it has done so, mutter would take it up from
     // where it was.
-    while (ici().value_or(voulue) != voulue && attente.elapsed() <= DelaiDuRetrait)
+    while (ici() != voulue && attente.elapsed() <= DelaiDuRetrait)
         QThread::msleep(1);
     return place;
 }
@@ -811,12 +838,7 @@ void Demander(QWidget& fenetre, QPoint place, bool parQt = false)
         fenetre.setGeometry(QRect(place, fenetre.size()));
         return;
     }
-    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
-    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
-    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
-    xcb_configure_window(x, xcb_window_t(fenetre.internalWinId()),
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
-    xcb_flush(x);
+    Deplacer(x, fenetre.internalWinId(), EnPixels(*natif, place));
 }
 
 // What was last asked for a window going back, where it was then (in
@@ -899,25 +921,6 @@ void RectifierSaPlace(QWidget& fenetre, QPoint place)
 }
 
 namespace {
-
-// Whether the X server shows the window: mapped, its frame too.
-bool Vue(xcb_connection_t* x, WId id)
-{
-    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-        x, xcb_get_window_attributes(x, xcb_window_t(id)), nullptr);
-    const bool vue = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(a);
-    return vue;
-}
-
-xcb_atom_t Atome(xcb_connection_t* x, const char* nom)
-{
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nom)), nom), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
 
 // Asks the window manager to make a window active for the player
 // (_NET_ACTIVE_WINDOW from a pager or task bar, which window managers honour
@@ -1020,11 +1023,7 @@ private:
         xcb_connection_t* x = ConnexionX();
         if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
             return false;
-        xcb_get_input_focus_reply_t* f =
-            xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
-        const xcb_window_t clavier = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
-        std::free(f);
-        return clavier == dessous && Vue(x, dessous);
+        return FocusX(x) == dessous && Vue(x, dessous);
     }
 };
 
@@ -1117,9 +1116,7 @@ void RecalerLeClavier()
     xcb_connection_t* x = ConnexionX();
     if (!actif || actif->isVisible() || !actif->handle() || !x)
         return;
-    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
-    const xcb_window_t focus = r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(r);
+    const xcb_window_t focus = FocusX(x);
     for (QWindow* w : QGuiApplication::topLevelWindows())
         if (w != actif && w->isVisible() && w->handle() && xcb_window_t(w->winId()) == focus) {
             DireLeFocus(x, focus, true);
