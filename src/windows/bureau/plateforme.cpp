@@ -120,6 +120,15 @@ void Deplacer(xcb_connection_t* x, WId id, QPoint pixels)
     xcb_flush(x);
 }
 
+// The game's top-level window of that X id, if any.
+QWidget* FenetreDuJeu(xcb_window_t id)
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->internalWinId() == id)
+            return fenetre;
+    return nullptr;
+}
+
 } // namespace
 
 namespace {
@@ -143,10 +152,6 @@ void Retourner(QWidget& fenetre);
 } // namespace
 
 QPoint PositionReelle(const QWidget& fenetre);
-
-namespace {
-
-} // namespace
 
 void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
 {
@@ -215,45 +220,6 @@ QPoint SurLesEcrans(const QRect& cadre)
                (sur(b) - cadre.topLeft()).manhattanLength();
     };
     return sur(*std::min_element(ecrans.begin(), ecrans.end(), moins));
-}
-
-void SuivreLesEcrans()
-{
-    static const bool suivis = [] {
-        if (!SurX11())
-            return false;
-        // Once Qt has heard the whole change (a monitor gone, its windows
-        // handed to another).
-        const auto ramener = [] {
-            QTimer::singleShot(0, qApp, [] {
-                for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-                    const QWindow* natif = fenetre->windowHandle();
-                    if (!fenetre->isVisible() || !natif ||
-                        (fenetre->windowType() != Qt::Window &&
-                         fenetre->windowType() != Qt::Dialog))
-                        continue;
-                    // The frame as the window manager last told it (the
-                    // widget's copy may be older); the client area moved, as
-                    // Qt sends it unchanged, where it may send a frame's
-                    // place unadjusted (mutter then puts it a title bar higher).
-                    const QRect client = fenetre->geometry();
-                    const QRect cadre = client.marginsAdded(natif->frameMargins());
-                    const QPoint vers = SurLesEcrans(cadre);
-                    if (vers != cadre.topLeft())
-                        fenetre->setGeometry(client.translated(vers - cadre.topLeft()));
-                }
-            });
-        };
-        const auto suivre = [ramener](QScreen* ecran) {
-            QObject::connect(ecran, &QScreen::geometryChanged, qApp, ramener);
-        };
-        for (QScreen* ecran : QGuiApplication::screens())
-            suivre(ecran);
-        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, suivre);
-        QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, ramener);
-        return true;
-    }();
-    (void)suivis;
 }
 
 namespace {
@@ -639,117 +605,15 @@ bool Avant(quint32 numero, quint32 autre) { return qint32(numero - autre) < 0; }
 // again. Where no window manager runs, at once.
 void Examiner(quint32 id)
 {
-    if (!cacheesParUnAutre.contains(id))
-        return;
-    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-        if (fenetre->internalWinId() != id)
-            continue;
-        if (!fenetre->isVisible()) {
-            cacheesParUnAutre.remove(id); // the game has hidden it since
-            return;
-        }
-        if (!(fenetre->windowState() & Qt::WindowMinimized) && Lachee(id)) {
-            cacheesParUnAutre.remove(id);
-            RamenerFenetre(*fenetre);
-        }
-        return;
-    }
-    cacheesParUnAutre.remove(id);
+    QWidget* fenetre = FenetreDuJeu(id);
+    if (!cacheesParUnAutre.contains(id) ||
+        (fenetre && fenetre->isVisible() && (fenetre->windowState() & Qt::WindowMinimized ||
+                                             !Lachee(id))))
+        return; // (still out of the window manager's hands)
+    cacheesParUnAutre.remove(id); // (or the game has hidden it since)
+    if (fenetre && fenetre->isVisible())
+        RamenerFenetre(*fenetre);
 }
-
-class Rappel : public QObject, public QAbstractNativeEventFilter {
-public:
-    // Qt tells each window it hides, the game's and its own (a menu), once
-    // its native window is unmapped: the number of a request that does
-    // nothing, made now, is noted.
-    bool eventFilter(QObject* objet, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && objet->isWindowType())
-            if (const auto* natif = static_cast<QWindow*>(objet); natif->handle())
-                if (xcb_connection_t* x = ConnexionX()) {
-                    const auto id = quint32(natif->winId());
-                    apresLaCachee.insert(id, xcb_no_operation(x).sequence);
-                    cacheesParUnAutre.remove(id);
-                }
-        return false;
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* evenement = static_cast<const xcb_generic_event_t*>(message);
-        // (A message another client sent, not the server's word: it unmaps nothing.)
-        const bool synthetique = evenement->response_type & 0x80;
-        switch (evenement->response_type & 0x7f) {
-        case XCB_REPARENT_NOTIFY: {
-            const auto* e = static_cast<const xcb_reparent_notify_event_t*>(message);
-            if (xcb_connection_t* x = ConnexionX(); x && e->parent != Racine(x))
-                encadrees.insert(e->window);
-            Revoir(e->window);
-            return false;
-        }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
-            if (!cacheesParUnAutre.isEmpty() && e->atom == Atome(ConnexionX(), "WM_STATE"))
-                Revoir(e->window);
-            return false;
-        }
-        case XCB_MAP_NOTIFY:
-            cacheesParUnAutre.remove(static_cast<const xcb_map_notify_event_t*>(message)->window);
-            return false;
-        case XCB_UNMAP_NOTIFY: {
-            const auto* e = static_cast<const xcb_unmap_notify_event_t*>(message);
-            if (synthetique || e->event != e->window)
-                return false;
-            const auto cachee = apresLaCachee.constFind(e->window);
-            if (cachee != apresLaCachee.cend() && Avant(evenement->full_sequence, *cachee))
-                return false; // the game's own
-            if (Montree(e->window)) {
-                cacheesParUnAutre.insert(e->window);
-                Revoir(e->window);
-            }
-            return false;
-        }
-        case XCB_DESTROY_NOTIFY: {
-            // The game's own windows are destroyed by Qt, which forgets their
-            // id first: a window that still has this one was destroyed by another.
-            const quint32 id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
-            apresLaCachee.remove(id);
-            for (QWidget* fenetre : QApplication::topLevelWidgets())
-                if (fenetre->internalWinId() == id)
-                    QMetaObject::invokeMethod(
-                        qApp,
-                        [f = QPointer<QWidget>(fenetre)] {
-                            if (f)
-                                RamenerFenetre(*f);
-                        },
-                        Qt::QueuedConnection);
-            return false;
-        }
-        default: return false;
-        }
-    }
-
-private:
-    // Whether the window is one the game shows.
-    static bool Montree(quint32 id)
-    {
-        for (QWidget* fenetre : QApplication::topLevelWidgets())
-            if (fenetre->internalWinId() == id)
-                return fenetre->isVisible();
-        return false;
-    }
-
-    // A window another client unmapped is looked at again, once Qt is done
-    // with the event.
-    static void Revoir(quint32 id)
-    {
-        if (cacheesParUnAutre.contains(id))
-            QMetaObject::invokeMethod(
-                qApp, [id] { Examiner(id); }, Qt::QueuedConnection);
-    }
-};
 
 } // namespace
 
@@ -940,114 +804,7 @@ void Activer(xcb_connection_t* x, WId id)
     xcb_flush(x);
 }
 
-// The X server's keyboard given to a window of the game that a modal window
-// blocks (FocusIn), and its keys.
-class Relais : public QObject, public QAbstractNativeEventFilter {
-public:
-    // Kept by the application, and gone with it.
-    Relais() : QObject(qApp) {}
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
-        const unsigned char code = e->response_type & 0x7f;
-        // A key the X server gives a window that a modal window blocks, which
-        // Qt would pass on to the modal window, seen or not (in sway's
-        // scratchpad, on Xwayland): it answers nothing unseen.
-        if (code == XCB_KEY_PRESS || code == XCB_KEY_RELEASE) {
-            const auto* touche = static_cast<const xcb_key_press_event_t*>(message);
-            const QWidget* modale = QApplication::activeModalWidget();
-            if (!modale || !modale->isVisible() || modale->internalWinId() == touche->event)
-                return false;
-            for (const QWidget* fenetre : QApplication::topLevelWidgets())
-                if (fenetre->internalWinId() == touche->event)
-                    return true;
-            return false;
-        }
-        if (code != XCB_FOCUS_IN || e->mode == XCB_NOTIFY_MODE_UNGRAB ||
-            e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
-            return false;
-        QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible() || modale->internalWinId() == e->event)
-            return false;
-        for (const QWidget* fenetre : QApplication::topLevelWidgets()) {
-            if (fenetre->internalWinId() != e->event)
-                continue;
-            // Qt passes the keyboard on to the modal window; if the window
-            // manager gives it none (the modal window is out of sight) and the
-            // window under it stays on screen with the keyboard, the modal
-            // window is brought back, as the player turned to the game.
-            // (Openbox, minimising a dialog, takes the window under it along.)
-            const xcb_window_t dessous = e->event;
-            // (One look at a time: the window manager may hand the keyboard
-            // twice over.)
-            if (enVue_ == modale)
-                return false;
-            enVue_ = modale;
-            QTimer::singleShot(DelaiDuRelais, modale, [this, m = QPointer<QWidget>(modale), dessous] {
-                if (!Delaissee(m, dessous)) {
-                    enVue_ = nullptr;
-                    return;
-                }
-                RamenerDevant(*m);
-                // A window manager that will not show it again (sway keeps
-                // its scratchpad's windows to itself): it comes back as a new
-                // window, which the window manager shows where the player is.
-                QTimer::singleShot(DelaiDuRenouveau, m, [this, m, dessous] {
-                    enVue_ = nullptr;
-                    if (!Delaissee(m, dessous))
-                        return;
-                    RamenerFenetre(*m);
-                    m->activateWindow();
-                });
-            });
-            break;
-        }
-        return false;
-    }
-
-private:
-    // Long enough for the window manager to hand the keyboard on, even on a
-    // loaded machine; and then to show the window asked for.
-    static constexpr int DelaiDuRelais = 300;    // ms
-    static constexpr int DelaiDuRenouveau = 500;  // ms
-    // The modal window looked at, while it is.
-    QPointer<QWidget> enVue_;
-
-    // Whether the modal window still waits out of the keyboard's way, the
-    // window under it on screen with the keyboard.
-    static bool Delaissee(const QPointer<QWidget>& m, xcb_window_t dessous)
-    {
-        xcb_connection_t* x = ConnexionX();
-        if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
-            return false;
-        return FocusX(x) == dessous && Vue(x, dessous);
-    }
-};
-
 } // namespace
-
-void TaireLesActivationsDeQt()
-{
-    // (Made by Qt's Wayland integration as it starts, with the application
-    // as its receiver; mended in Qt 6.5.)
-    static const bool taites = SurWayland() && QLibraryInfo::version() < QVersionNumber(6, 5) &&
-                               QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged,
-                                                   qApp, nullptr);
-    (void)taites;
-}
-
-void RamenerLaFenetreAttendue()
-{
-    static const bool installe = [] {
-        if (SurX11() && ConnexionX())
-            qApp->installNativeEventFilter(new Relais);
-        return true;
-    }();
-    (void)installe;
-}
 
 void RamenerDevant(QWidget& fenetre)
 {
@@ -1093,6 +850,7 @@ void RamenerDevant(QWidget& fenetre)
         Qt::QueuedConnection);
 }
 
+
 namespace {
 
 // Tells Qt, as the X server would, that the window has the keyboard (a
@@ -1128,33 +886,218 @@ void RecalerLeClavier()
     DireLeFocus(x, xcb_window_t(actif->winId()), false);
 }
 
+// Once Qt has heard a whole change of the monitors (a monitor gone, its
+// windows handed to another), every window on screen is brought where it is
+// seen whole.
+void RamenerSurLesEcrans()
+{
+    QTimer::singleShot(0, qApp, [] {
+        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+            const QWindow* natif = fenetre->windowHandle();
+            if (!fenetre->isVisible() || !natif ||
+                (fenetre->windowType() != Qt::Window && fenetre->windowType() != Qt::Dialog))
+                continue;
+            // The frame as the window manager last told it (the widget's copy
+            // may be older); the client area moved, as Qt sends it unchanged,
+            // where it may send a frame's place unadjusted (mutter then puts
+            // it a title bar higher).
+            const QRect client = fenetre->geometry();
+            const QRect cadre = client.marginsAdded(natif->frameMargins());
+            const QPoint vers = SurLesEcrans(cadre);
+            if (vers != cadre.topLeft())
+                fenetre->setGeometry(client.translated(vers - cadre.topLeft()));
+        }
+    });
+}
+
+// The one watch of the X server's events, and of Qt's hidings (SuivreLeBureau).
+class Veille : public QObject, public QAbstractNativeEventFilter {
+public:
+    // Kept by the application, and gone with it.
+    Veille() : QObject(qApp) {}
+
+    // Qt tells each window it hides, the game's and its own (a menu), once
+    // its native window is unmapped: the number of a request that does
+    // nothing, made now, is noted.
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && objet->isWindowType())
+            if (const auto* natif = static_cast<QWindow*>(objet); natif->handle())
+                if (xcb_connection_t* x = ConnexionX()) {
+                    const auto id = quint32(natif->winId());
+                    apresLaCachee.insert(id, xcb_no_operation(x).sequence);
+                    cacheesParUnAutre.remove(id);
+                }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* evenement = static_cast<const xcb_generic_event_t*>(message);
+        // (A message another client sent, not the server's word: it unmaps nothing.)
+        const bool synthetique = evenement->response_type & 0x80;
+        switch (evenement->response_type & 0x7f) {
+        case XCB_REPARENT_NOTIFY: {
+            const auto* e = static_cast<const xcb_reparent_notify_event_t*>(message);
+            if (xcb_connection_t* x = ConnexionX(); x && e->parent != Racine(x))
+                encadrees.insert(e->window);
+            Revoir(e->window);
+            return false;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
+            if (!cacheesParUnAutre.isEmpty() && e->atom == Atome(ConnexionX(), "WM_STATE"))
+                Revoir(e->window);
+            return false;
+        }
+        case XCB_MAP_NOTIFY:
+            cacheesParUnAutre.remove(static_cast<const xcb_map_notify_event_t*>(message)->window);
+            return false;
+        case XCB_UNMAP_NOTIFY: {
+            const auto* e = static_cast<const xcb_unmap_notify_event_t*>(message);
+            if (synthetique || e->event != e->window)
+                return false;
+            const auto cachee = apresLaCachee.constFind(e->window);
+            if (cachee != apresLaCachee.cend() && Avant(evenement->full_sequence, *cachee))
+                return false; // the game's own
+            if (const QWidget* fenetre = FenetreDuJeu(e->window); fenetre && fenetre->isVisible()) {
+                cacheesParUnAutre.insert(e->window);
+                Revoir(e->window);
+            }
+            return false;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            // The game's own windows are destroyed by Qt, which forgets their
+            // id first: a window that still has this one was destroyed by another.
+            const quint32 id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+            apresLaCachee.remove(id);
+            if (QWidget* fenetre = FenetreDuJeu(id))
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [f = QPointer<QWidget>(fenetre)] {
+                        if (f)
+                            RamenerFenetre(*f);
+                    },
+                    Qt::QueuedConnection);
+            return false;
+        }
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE: {
+            // A key the X server gives a window that a modal window blocks,
+            // which Qt would pass on to the modal window, seen or not (in
+            // sway's scratchpad, on Xwayland): it answers nothing unseen.
+            const xcb_window_t id = static_cast<const xcb_key_press_event_t*>(message)->event;
+            const QWidget* modale = QApplication::activeModalWidget();
+            return modale && modale->isVisible() && modale->internalWinId() != id &&
+                   FenetreDuJeu(id);
+        }
+        case XCB_FOCUS_IN: {
+            const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
+            if (e->mode != XCB_NOTIFY_MODE_UNGRAB && e->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                e->detail != XCB_NOTIFY_DETAIL_INFERIOR)
+                Delaissee(e->event);
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    // Long enough for the window manager to hand the keyboard on, even on a
+    // loaded machine; and then to show the window asked for.
+    static constexpr int DelaiDuRelais = 300;    // ms
+    static constexpr int DelaiDuRenouveau = 500; // ms
+    // The modal window looked at, while it is.
+    QPointer<QWidget> enVue_;
+
+    // A window another client unmapped is looked at again, once Qt is done
+    // with the event.
+    static void Revoir(quint32 id)
+    {
+        if (cacheesParUnAutre.contains(id))
+            QMetaObject::invokeMethod(
+                qApp, [id] { Examiner(id); }, Qt::QueuedConnection);
+    }
+
+    // The X server's keyboard given to `dessous`, a window of the game that
+    // a modal window blocks: Qt passes the keyboard on to the modal window;
+    // if the window manager gives it none (the modal window is out of sight)
+    // and the window under it stays on screen with the keyboard, the modal
+    // window is brought back, as the player turned to the game. (Openbox,
+    // minimising a dialog, takes the window under it along.)
+    void Delaissee(xcb_window_t dessous)
+    {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible() || modale->internalWinId() == dessous ||
+            !FenetreDuJeu(dessous))
+            return;
+        // (One look at a time: the window manager may hand the keyboard
+        // twice over.)
+        if (enVue_ == modale)
+            return;
+        enVue_ = modale;
+        QTimer::singleShot(DelaiDuRelais, modale, [this, m = QPointer<QWidget>(modale), dessous] {
+            if (!Attend(m, dessous)) {
+                enVue_ = nullptr;
+                return;
+            }
+            RamenerDevant(*m);
+            // A window manager that will not show it again (sway keeps its
+            // scratchpad's windows to itself): it comes back as a new window,
+            // which the window manager shows where the player is.
+            QTimer::singleShot(DelaiDuRenouveau, m, [this, m, dessous] {
+                enVue_ = nullptr;
+                if (!Attend(m, dessous))
+                    return;
+                RamenerFenetre(*m);
+                m->activateWindow();
+            });
+        });
+    }
+
+    // Whether the modal window still waits out of the keyboard's way, the
+    // window under it on screen with the keyboard.
+    static bool Attend(const QPointer<QWidget>& m, xcb_window_t dessous)
+    {
+        xcb_connection_t* x = ConnexionX();
+        if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
+            return false;
+        return FocusX(x) == dessous && Vue(x, dessous);
+    }
+};
+
 } // namespace
 
-void SuivreLeClavierDuServeur()
+void SuivreLeBureau()
 {
     static const bool suivi = [] {
-        if (!SurX11())
+        // Qt's Wayland client before 6.5 asks the compositor to activate the
+        // focus window at each focus change (QTBUG-111377); the connection is
+        // Qt's Wayland integration's, made as it starts.
+        if (SurWayland() && QLibraryInfo::version() < QVersionNumber(6, 5))
+            QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
+        if (!SurX11() || !ConnexionX())
             return false;
+        auto* veille = new Veille;
+        qApp->installNativeEventFilter(veille);
+        qApp->installEventFilter(veille);
         // (Once Qt is done with the activation it took.)
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
             if (w && !w->isVisible())
                 QMetaObject::invokeMethod(qApp, &RecalerLeClavier, Qt::QueuedConnection);
         });
+        const auto suivre = [](QScreen* ecran) {
+            QObject::connect(ecran, &QScreen::geometryChanged, qApp, &RamenerSurLesEcrans);
+        };
+        for (QScreen* ecran : QGuiApplication::screens())
+            suivre(ecran);
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, suivre);
+        QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, &RamenerSurLesEcrans);
         return true;
     }();
     (void)suivi;
-}
-
-void RamenerLesFenetresDetruites()
-{
-    static Rappel* rappel = [] {
-        auto* r = new Rappel;
-        qApp->installNativeEventFilter(r);
-        if (SurX11())
-            qApp->installEventFilter(r);
-        return r;
-    }();
-    (void)rappel;
 }
 
 } // namespace korvane

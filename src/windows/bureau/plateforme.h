@@ -80,11 +80,6 @@ void RectifierSaPlace(QWidget& fenetre, QPoint place);
 // compositor places the windows itself.
 QPoint SurLesEcrans(const QRect& cadre);
 
-// Watches the monitors, on X11: when one changes its geometry or goes (a
-// laptop undocked, a resolution changed), every window of the application on
-// screen is moved where it is seen whole (SurLesEcrans). Installs itself once.
-void SuivreLesEcrans();
-
 // Keeps a window of fixed size at its size on Wayland. There Qt's own title
 // bar offers a maximise button on every window, whatever the window asks, and
 // a compositor that maximises a window of fixed size ends the program for not
@@ -148,53 +143,27 @@ bool AttendreSaDerniereImage(QWidget& fenetre);
 // window and cannot raise it, the window is mapped anew.
 void RamenerDevant(QWidget& fenetre);
 
-// Keeps Qt's active window, on X11, the one the X server gives the keyboard
-// to. Qt takes a word that comes late for a window the game has hidden since
-// (a FocusIn the window manager's handing of the keyboard left on its way,
-// or Qt's own request that the window be made active, _NET_ACTIVE_WINDOW,
-// which Qt hears back from the root window and reads as an activation) for
-// that window's activation: a question answered as the window manager gave
-// it the keyboard stayed Qt's active window once hidden, the map's buttons
-// taking no key, on openbox, mutter and KWin alike. Whenever Qt takes a hidden
-// window for the active one, the server is asked which window has the
-// keyboard, and Qt is told, by the server's own word for it (a FocusIn to
-// that window, or a FocusOut of the hidden one where it is none of the
-// game's). Installs itself once; elsewhere it does nothing.
-void SuivreLeClavierDuServeur();
-
-// Under Wayland, with Qt before 6.5, Qt's Wayland client asks the compositor
-// to activate the window that has the focus each time the focus moves within
-// the program (QTBUG-111377): the map, handed the keyboard for a moment as
-// the question of a scene hides, asks for it once the next window is up, and
-// sway, which answers a program's own request by marking its window urgent,
-// showed the map urgent (a red title and workspace) until the scene's end.
-// That request is taken back, once: the game asks for a window's activation
-// itself where the player must answer it (RamenerDevant). Needs the application.
-void TaireLesActivationsDeQt();
-
-// Watches, on X11, for the X server handing the keyboard to a window of the
-// game that a modal window blocks (the player clicked the map, or the window
-// manager turned to it when the modal window went out of sight): Qt passes
-// the keyboard on to the modal window, and where the window manager does not
-// let it have it, the modal window being out of sight (minimised from IceWM's
-// task bar, in i3's scratchpad), no window would take a click or a key, or
-// the keys would go to a window not seen. A moment later, a modal window that
-// has not the keyboard is brought back in front (RamenerDevant), or made anew
-// where the window manager will not show it; meanwhile the keys typed on the
-// window under it go nowhere. Installs itself once.
-void RamenerLaFenetreAttendue();
-
-// Watches for another X client destroying one of the game's windows under it
-// (xdotool windowclose) or unmapping it (not as a window manager minimising
-// it): the window is sent EvenementRamener, which the game's windows take to
-// come back where they were with a new native window, a modal one still
-// waiting for its answer; a menu just closes. An unmapped window comes back
-// once the window manager has let go of it. The game's own hidings (of its
-// windows and Qt's menus alike) are told apart by the X server's numbering of
-// the game's requests, never by a delay: a window hidden and shown again at
-// once, as the question is for each question of a scene, is the game's own
-// however long the window manager takes to map it again. Installs itself once.
-void RamenerLesFenetresDetruites();
+// Watches the desktop for the whole application, once (needs it):
+// - X11, another client destroying one of the game's windows (xdotool
+//   windowclose) or unmapping it (not as a window manager minimising it): the
+//   window is sent EvenementRamener, which the game's windows take to come
+//   back where they were with a new native window, a modal one still waiting;
+//   a menu just closes. The game's own hidings are told apart by the X
+//   server's numbering of its requests, never by a delay.
+// - X11, the keyboard handed to a window a modal window blocks, the modal
+//   window out of sight (minimised from IceWM's task bar, in i3's or sway's
+//   scratchpad): the modal window is brought back in front (RamenerDevant),
+//   or made anew where the window manager will not show it (sway on
+//   Xwayland); keys typed on the window under it go nowhere meanwhile.
+// - X11, Qt taking a hidden window for the active one (a FocusIn or its own
+//   _NET_ACTIVE_WINDOW heard late, on openbox, mutter and KWin): Qt is told
+//   which window has the X server's keyboard, or that the hidden one has not.
+// - X11, a monitor that changes or goes: every window on screen is moved
+//   where it is seen whole (SurLesEcrans).
+// - Wayland, Qt before 6.5 asking the compositor to activate the focus window
+//   at each focus change (QTBUG-111377), which sway answers by marking the map
+//   urgent: taken back, the game asking for activation itself (RamenerDevant).
+void SuivreLeBureau();
 extern const QEvent::Type EvenementRamener;
 
 } // namespace korvane
