@@ -131,75 +131,6 @@ QWidget* FenetreDuJeu(xcb_window_t id)
 
 } // namespace
 
-namespace {
-
-// Where a window of fixed size last was at its own size, not maximised nor
-// full screen; and where it goes back to once a maximising or full screen is
-// undone, for a moment (kept on the window, in points).
-constexpr char Normale[] = "korvane-normale";
-constexpr char Retour[] = "korvane-retour";
-// How long, once it has its size again, the window manager may take to let go
-// of it, before the place is the player's again (a drag is not undone); and
-// when that is over (in milliseconds since the epoch): ten times that from
-// the full screen until it has its size again.
-constexpr int DelaiDuRetour = 3000; // ms
-constexpr char Echeance[] = "korvane-echeance";
-
-// Moves a window back to its Retour, once its size is its own again, and
-// keeps it there while the Retour lasts.
-void Retourner(QWidget& fenetre);
-
-} // namespace
-
-QPoint PositionReelle(const QWidget& fenetre);
-
-void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
-{
-    constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
-    // (A fixed size is a size the window's minimum and maximum both are.)
-    const QSize taille = fenetre.minimumSize();
-    const bool fixe = taille == fenetre.maximumSize();
-    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
-        // Undone, it goes back where it was: i3, IceWM and Fluxbox would
-        // leave it at the screen's corner, its title bar above the screen.
-        // (On X11: a Wayland compositor places the windows itself.)
-        if (SurX11() && fixe && fenetre.property(Normale).isValid() &&
-            !fenetre.property(Retour).isValid()) {
-            fenetre.setProperty(Retour, fenetre.property(Normale));
-            fenetre.setProperty(Echeance,
-                                QDateTime::currentMSecsSinceEpoch() + 10 * DelaiDuRetour);
-            QMetaObject::invokeMethod(
-                &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
-        }
-        QMetaObject::invokeMethod(
-            &fenetre,
-            [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
-            Qt::QueuedConnection);
-    }
-    if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
-        fixe && !(fenetre.windowState() & agrandie) && fenetre.size() == taille) {
-        // (Where the server has it, when Qt's idea is the same: as a window
-        // manager maps a window or goes full screen, either may lag, and
-        // IceWM tells Qt a title bar off.)
-        if (!fenetre.property(Retour).isValid()) {
-            const QPoint ici = PositionReelle(fenetre);
-            if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
-                ici == fenetre.geometry().topLeft())
-                fenetre.setProperty(Normale, ici);
-        }
-    }
-    // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
-    if (evenement.type() == QEvent::Resize && SurX11() && fixe &&
-        static_cast<const QResizeEvent&>(evenement).size() != taille)
-        QMetaObject::invokeMethod(
-            &fenetre,
-            [&fenetre] {
-                if (fenetre.minimumSize() == fenetre.maximumSize())
-                    fenetre.resize(fenetre.minimumSize());
-            },
-            Qt::QueuedConnection);
-}
-
 QPoint SurLesEcrans(const QRect& cadre)
 {
     const QList<QScreen*> ecrans = QGuiApplication::screens();
@@ -619,6 +550,38 @@ void Examiner(quint32 id)
 
 const QEvent::Type EvenementRamener = QEvent::Type(QEvent::registerEventType());
 
+namespace {
+
+// What the game knows of a window's place on X11, kept with the window (in points).
+class Place : public QObject {
+    Q_OBJECT // findChild tells it from the window's other children by its class
+public:
+    using QObject::QObject;
+    static Place& De(QWidget& fenetre)
+    {
+        auto* place = fenetre.findChild<Place*>(QString(), Qt::FindDirectChildrenOnly);
+        return place ? *place : *new Place(&fenetre);
+    }
+
+    // Where it last was at its own size, neither maximised nor full screen.
+    std::optional<QPoint> normale;
+    // What the window manager added, last time, to where ReprendreSaPlace put it.
+    QPoint ajout;
+    // A maximising or full screen undone: where it goes back to, and until
+    // when (in milliseconds since the epoch); what was last asked for, where
+    // it was then, and how many looks found it still there.
+    std::optional<QPoint> retour, demande, depart;
+    qint64 echeance = 0;
+    int attentes = 0;
+};
+
+// How long, once it has its size again, the window manager may take to let go
+// of a window going back, before the place is the player's again (a drag is
+// not undone); ten times that from the full screen until it has its size again.
+constexpr int DelaiDuRetour = 3000; // ms
+
+} // namespace
+
 QPoint PositionReelle(const QWidget& fenetre)
 {
     const WId id = fenetre.internalWinId();
@@ -632,14 +595,6 @@ QPoint PositionReelle(const QWidget& fenetre)
         x, xcb_translate_coordinates(x, xcb_window_t(id), Racine(x), 0, 0), nullptr));
     return ici ? EnPoints(*natif, QPoint(ici->dst_x, ici->dst_y)) : fenetre.geometry().topLeft();
 }
-
-namespace {
-
-// What the window manager added, last time, to where ReprendreSaPlace put a
-// window, kept on the window (in points).
-constexpr char Ajout[] = "korvane-ajout";
-
-} // namespace
 
 QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
 {
@@ -665,7 +620,7 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
     }
     // Let go of, it will be framed anew: what the window manager adds then
     // is taken off.
-    place -= fenetre.property(Ajout).toPoint();
+    place -= Place::De(fenetre).ajout;
     // Where the window manager left it, on the root window, asked of the
     // server and moved through it: Qt may not have heard yet where it is, and,
     // thinking it in its place, would not move it.
@@ -705,21 +660,17 @@ void Demander(QWidget& fenetre, QPoint place, bool parQt = false)
     Deplacer(x, fenetre.internalWinId(), EnPixels(*natif, place));
 }
 
-// What was last asked for a window going back, where it was then (in
-// points), and how many looks found it there since.
-constexpr char Demande[] = "korvane-demande";
-constexpr char Depart[] = "korvane-depart";
-constexpr char Attentes[] = "korvane-attentes";
-
+// Moves a window back to where it goes, once its size is its own again, and
+// keeps it there while that lasts.
 void Retourner(QWidget& fenetre)
 {
-    const QVariant retour = fenetre.property(Retour);
-    if (!retour.isValid())
+    Place& p = Place::De(fenetre);
+    if (!p.retour)
         return;
     const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
-    if (maintenant > fenetre.property(Echeance).toLongLong()) {
-        for (const char* nom : {Retour, Echeance, Demande, Depart, Attentes})
-            fenetre.setProperty(nom, QVariant());
+    if (maintenant > p.echeance) {
+        p.retour = p.demande = p.depart = std::nullopt;
+        p.attentes = 0;
         return;
     }
     // Looked at again and again until its time is over: the window manager
@@ -729,38 +680,32 @@ void Retourner(QWidget& fenetre)
     if (fenetre.size() != fenetre.minimumSize() ||
         fenetre.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
-    if (!fenetre.property(Demande).isValid() && !fenetre.property(Depart).isValid() &&
-        fenetre.property(Echeance).toLongLong() > maintenant + DelaiDuRetour)
-        fenetre.setProperty(Echeance, maintenant + DelaiDuRetour); // its size again
+    if (!p.demande && p.echeance > maintenant + DelaiDuRetour)
+        p.echeance = maintenant + DelaiDuRetour; // its size again
     // Where it is, as the server has it, against where it goes: what the
     // window manager added to the last request is taken off the next (IceWM
     // takes a window's place for its frame's, and tells the window nothing).
     const QPoint ici = PositionReelle(fenetre);
-    if (ici == retour.toPoint()) {
-        for (const char* nom : {Demande, Depart})
-            fenetre.setProperty(nom, QVariant());
+    if (ici == *p.retour) {
+        p.demande = p.depart = std::nullopt;
         return;
     }
-    const QVariant avant = fenetre.property(Demande);
     // Still where it was asked from: the window manager has not moved it yet;
     // after a tenth of a second, asked again from the start (IceWM and
     // Fluxbox, under Qt 6.8, ignore a request that comes as they leave full
     // screen).
-    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici) {
-        const int attentes = fenetre.property(Attentes).toInt() + 1;
-        fenetre.setProperty(Attentes, attentes < 5 ? QVariant(attentes) : QVariant());
-        if (attentes < 5)
-            return;
-        Demander(fenetre, retour.toPoint(), true);
-        fenetre.setProperty(Demande, retour);
+    if (p.demande && p.depart == ici) {
+        p.attentes = (p.attentes + 1) % 5;
+        if (p.attentes == 0) {
+            Demander(fenetre, *p.retour, true);
+            p.demande = p.retour;
+        }
         return;
     }
-    fenetre.setProperty(Attentes, QVariant());
-    const QPoint demande =
-        avant.isValid() ? avant.toPoint() + retour.toPoint() - ici : retour.toPoint();
-    fenetre.setProperty(Demande, demande);
-    fenetre.setProperty(Depart, ici);
-    Demander(fenetre, demande, true);
+    p.attentes = 0;
+    p.demande = p.demande ? *p.demande + *p.retour - ici : *p.retour;
+    p.depart = ici;
+    Demander(fenetre, *p.demande, true);
 }
 
 } // namespace
@@ -772,16 +717,65 @@ void RectifierSaPlace(QWidget& fenetre, QPoint place)
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !natif || !encadrees.contains(quint32(id)))
         return;
+    Place& p = Place::De(fenetre);
     // Where a maximising or full screen undone puts it back (GarderLaTaille).
-    fenetre.setProperty(Normale, place);
+    p.normale = place;
     const QPoint ecart = PositionReelle(fenetre) - place;
     if (ecart.isNull())
         return;
     // Asked for `place` less what was added before, it is `ecart` off.
-    fenetre.setProperty(Ajout, fenetre.property(Ajout).toPoint() + ecart);
+    p.ajout += ecart;
     // Moved now as a window moves itself, which a window manager takes for
     // the client area's place (i3 does).
     Demander(fenetre, place);
+}
+
+void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
+{
+    constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
+    // (A fixed size is a size the window's minimum and maximum both are.)
+    const QSize taille = fenetre.minimumSize();
+    const bool fixe = taille == fenetre.maximumSize();
+    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
+        // Undone, it goes back where it was: i3, IceWM and Fluxbox would
+        // leave it at the screen's corner, its title bar above the screen.
+        // (On X11: a Wayland compositor places the windows itself.)
+        if (SurX11() && fixe) {
+            Place& p = Place::De(fenetre);
+            if (p.normale && !p.retour) {
+                p.retour = p.normale;
+                p.echeance = QDateTime::currentMSecsSinceEpoch() + 10 * DelaiDuRetour;
+                QMetaObject::invokeMethod(
+                    &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
+            }
+        }
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&fenetre, agrandie] { fenetre.setWindowState(fenetre.windowState() & ~agrandie); },
+            Qt::QueuedConnection);
+    }
+    if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
+        fixe && !(fenetre.windowState() & agrandie) && fenetre.size() == taille) {
+        // (Where the server has it, when Qt's idea is the same: as a window
+        // manager maps a window or goes full screen, either may lag, and
+        // IceWM tells Qt a title bar off.)
+        if (Place& p = Place::De(fenetre); !p.retour) {
+            const QPoint ici = PositionReelle(fenetre);
+            if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
+                ici == fenetre.geometry().topLeft())
+                p.normale = ici;
+        }
+    }
+    // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
+    if (evenement.type() == QEvent::Resize && SurX11() && fixe &&
+        static_cast<const QResizeEvent&>(evenement).size() != taille)
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&fenetre] {
+                if (fenetre.minimumSize() == fenetre.maximumSize())
+                    fenetre.resize(fenetre.minimumSize());
+            },
+            Qt::QueuedConnection);
 }
 
 namespace {
