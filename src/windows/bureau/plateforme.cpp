@@ -220,8 +220,7 @@ private:
     enum class Phase { Normale, Agrandie, Reprise } phase_ = Phase::Normale;
 };
 
-} // namespace
-
+// Puts a guard on a window shown on Wayland, once.
 void GarderSaTailleSurWayland(QWidget& fenetre)
 {
     QWindow* natif = fenetre.windowHandle();
@@ -230,6 +229,8 @@ void GarderSaTailleSurWayland(QWidget& fenetre)
         return;
     new GardienDeTaille(fenetre, *natif);
 }
+
+} // namespace
 
 namespace {
 
@@ -736,6 +737,8 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
     // (A fixed size is a size the window's minimum and maximum both are.)
     const QSize taille = fenetre.minimumSize();
     const bool fixe = taille == fenetre.maximumSize();
+    if (evenement.type() == QEvent::Show)
+        GarderSaTailleSurWayland(fenetre);
     if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
         // Undone, it goes back where it was: i3, IceWM and Fluxbox would
         // leave it at the screen's corner, its title bar above the screen.

@@ -80,12 +80,6 @@ void RectifierSaPlace(QWidget& fenetre, QPoint place);
 // compositor places the windows itself.
 QPoint SurLesEcrans(const QRect& cadre);
 
-// Keeps a window of fixed size at its size on Wayland. There Qt's own title
-// bar offers a maximise button on every window, whatever the window asks, and
-// a compositor that maximises a window of fixed size ends the program for not
-// taking the size it was given (Weston does). Called when the window is shown.
-void GarderSaTailleSurWayland(QWidget& fenetre);
-
 // Under Wayland, where Qt draws the title bars itself (Weston, mutter), it
 // centres the title and cuts it, with no ellipsis, where the title bar's
 // buttons begin: its "bradient" decoration (Qt 6.4 to 6.11, the same bar in

@@ -241,7 +241,6 @@ template <class Base> void Fenetre<Base>::showEvent(QShowEvent* event)
         QApplication::setActiveWindow(this);
         QT_WARNING_POP
     }
-    GarderSaTailleSurWayland(*this);
     if (natif && !natif->property("korvane").isValid()) {
         natif->setProperty("korvane", true);
         natif->installEventFilter(this);
