@@ -155,12 +155,10 @@ QPoint SurLesEcrans(const QRect& cadre)
 
 namespace {
 
-// Takes back, on Wayland, a maximising of a window of fixed size. Asked for,
-// it is answered by the compositor with the size of the screen, which the
-// window must then take, and keep until the compositor has answered its
-// request to be normal again: a surface that the compositor still holds for
-// maximised and that draws itself at another size is a protocol error, for
-// which Weston ends the program.
+// Takes back, on Wayland, a maximising of a window of fixed size: it keeps the
+// screen's size the compositor gives it until the compositor has answered its
+// request to be normal again (Weston ends a program drawn at another size
+// meanwhile), then takes its own size back.
 class GardienDeTaille : public QObject {
     Q_OBJECT // findChild tells it from the window's other children by its class
 public:
@@ -181,16 +179,12 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // Normal again, the window takes its own size back, whatever size Qt
-        // gave it then: Qt 6.8's Adwaita title bar (GNOME's) comes back from
-        // maximised 20 pixels larger each way, its shadows counted twice.
+        // (Qt 6.8's adwaita bar comes back from maximised 20 pixels larger.)
         if (event->type() == QEvent::Resize && phase_ == Phase::Normale && Fixe() &&
             !(natif_.windowStates() & Qt::WindowMaximized) &&
             static_cast<const QResizeEvent*>(event)->size() != fenetre_.minimumSize())
             QMetaObject::invokeMethod(
                 this, [this] { natif_.resize(fenetre_.minimumSize()); }, Qt::QueuedConnection);
-        // The compositor's answers: maximised, the request is taken back;
-        // normal again, the window takes its own size back.
         if (event->type() != QEvent::WindowStateChange)
             return false;
         const bool agrandie = natif_.windowStates() & Qt::WindowMaximized;
@@ -215,8 +209,7 @@ private:
 
     QWidget& fenetre_;
     QWindow& natif_;
-    // Maximised on request until the compositor's answer, then asked to be
-    // normal until its answer again.
+    // Maximised until the compositor's answer, then asked to be normal until its next.
     enum class Phase { Normale, Agrandie, Reprise } phase_ = Phase::Normale;
 };
 
@@ -230,18 +223,10 @@ void GarderSaTailleSurWayland(QWidget& fenetre)
     new GardienDeTaille(fenetre, *natif);
 }
 
-} // namespace
-
-namespace {
-
-// Tells when the compositor has answered a window's last frame. Qt delivers a
-// frame asked for of a shown window once the compositor has answered the last
-// one, after its event thread is done with that answer; but it may also
-// deliver one that the answer to an earlier frame left on its way, with a
-// newer frame still unanswered. So a frame is asked for, and once it comes
-// another: that one comes after the answer to the newest. A window that Qt
-// took for not exposed, the answer being late, is exposed again then, and
-// asked for its frame.
+// Tells when the compositor has answered a window's last frame: the second
+// frame asked for comes after it (the first may come on an older answer's
+// way). A window Qt took for not exposed, the answer being late, is asked
+// again once exposed.
 class GuetteurDImage : public QObject {
 public:
     GuetteurDImage(QWindow& natif, QEventLoop& boucle) : natif_(natif), boucle_(boucle)
@@ -274,15 +259,9 @@ private:
     int vues_ = 0; // frames asked for that came
 };
 
-} // namespace
-
-namespace {
-
-// GNOME's title-bar settings, as Qt's adwaita decoration reads them from the
-// desktop's settings portal as it starts: how far its buttons reach from the
-// edge of the bar (the position of the last of them, on the side that has the
-// close button), and whether the title is bold. With no portal it draws no
-// button.
+// GNOME's title-bar settings, as Qt's adwaita bar reads them from the settings
+// portal: how far its buttons reach from the edge of the bar (on the side of
+// the close button), and whether the title is bold. No portal, no button.
 struct ReglagesDeGnome {
     int boutons = 0;
     bool aGauche = false;
@@ -290,8 +269,8 @@ struct ReglagesDeGnome {
 };
 ReglagesDeGnome reglagesDeGnome;
 
-// Whether Qt draws the title bars here, and which bar: learnt from the first
-// window on screen that has Qt's frame round it, by its frame margins.
+// Whether Qt draws the title bars, and which: learnt by its frame margins from
+// the first window on screen that has Qt's frame.
 bool barresDeQt = false;
 enum class Barre { Aucune, Bradient, Adwaita };
 Barre barre = Barre::Aucune;
@@ -344,9 +323,8 @@ std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeu
     TitreSurLaBarre t;
     QFont police;
     if (adwaita) {
-        // The platform theme's title-bar font, else Cantarell 10. Qt's GTK
-        // theme gives its general font; its GNOME theme (where the GTK one is
-        // not installed) gives none, and Qt then answers with another font.
+        // The platform theme's title-bar font (Qt's GTK theme gives its
+        // general font), else Cantarell 10.
         const QFont theme = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         if (theme == QFontDatabase::systemFont(QFontDatabase::GeneralFont))
             police = theme;
@@ -366,9 +344,9 @@ std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeu
         t.gauche = cadre + 5 + 22 + 5;
         t.droite = surface - (8 + 3 * 18 + 2 * 5) - 5;
     }
-    // Centred on the surface by its width in the font it was last drawn in:
-    // the application's at the first drawing of a new title, its own at the
-    // next ones (adwaita's, not yet bold until the portal has answered).
+    // Centred by its width in the font it was last drawn in: the
+    // application's at a new title's first drawing, then its own (adwaita's
+    // not bold until the portal has answered).
     QFont maigre = police;
     maigre.setBold(false);
     t.longueur = QFontMetricsF(police).horizontalAdvance(titre);
@@ -470,13 +448,10 @@ namespace {
 // The windows a window manager has put in a frame of its own at least once.
 QSet<quint32> encadrees;
 
-// The X server numbers the requests of a connection in turn, and each event
-// bears the number of the last request of the game's it had read when the
-// event happened. For each window the game hid, the number of a request made
-// just after the hiding: an unmapping the event of which bears an earlier
-// number is the game's own (or came before it, and the game hid the window
-// anyway), whenever the event comes and whatever the game did meanwhile.
-// (The number goes to the server with the game's next requests.)
+// For each window the game hid, the number the X server gives a request of
+// the game's made just after: an unmapping whose event bears an earlier
+// number (the last request of the game's read when it happened) is the
+// game's own, however late it comes.
 QHash<quint32, quint32> apresLaCachee;
 
 // The windows another client unmapped while the game shows them, until the
@@ -495,10 +470,11 @@ void RamenerFenetre(QWidget& fenetre)
     fenetre.windowHandle()->destroy();
 }
 
-// Whether the window manager holds the X window for withdrawn (its WM_STATE
-// says so, or there is none, as where no window manager runs): neither
-// minimised nor shaded nor shown.
-bool Retiree(WId id)
+// Whether the window manager has let go of a hidden window: withdrawn (its
+// WM_STATE says so, or there is none, where no window manager runs: neither
+// minimised nor shaded nor shown), and handed back to the root window (it
+// marks it withdrawn first, then takes its frame away).
+bool Lachee(WId id)
 {
     xcb_connection_t* x = ConnexionX();
     const xcb_atom_t atome = x ? Atome(x, "WM_STATE") : xcb_atom_t(XCB_ATOM_NONE);
@@ -507,34 +483,23 @@ bool Retiree(WId id)
     const auto etat = Lire(xcb_get_property_reply(
         x, xcb_get_property(x, 0, xcb_window_t(id), atome, atome, 0, 1), nullptr));
     // WithdrawnState is 0; NormalState 1, IconicState 3.
-    return !etat || xcb_get_property_value_length(etat.get()) < 4 ||
-           *static_cast<const quint32*>(xcb_get_property_value(etat.get())) == 0;
-}
-
-// Whether the window manager has let go of a window hidden: withdrawn, and
-// handed back to the root window (a window manager that frames the windows
-// marks it withdrawn first, then takes its frame away).
-bool Lachee(WId id)
-{
-    xcb_connection_t* x = ConnexionX();
-    if (!Retiree(id))
+    if (etat && xcb_get_property_value_length(etat.get()) >= 4 &&
+        *static_cast<const quint32*>(xcb_get_property_value(etat.get())) != 0)
         return false;
     const auto arbre = Lire(xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(id)), nullptr));
     return arbre && arbre->parent == arbre->root;
 }
 
-// How long a window manager may take to let go of a window hidden: mutter
-// takes a hundredth of a second, and a few tenths while it frames a window
-// for the first time (the question, shown at the first door, answered at once).
+// How long a window manager may take to let go of a hidden window (mutter: a
+// hundredth of a second, a few tenths as it frames a window the first time).
 constexpr int DelaiDuRetrait = 1000; // ms
 
 // Whether a number the X server gave comes before another (they wrap round).
 bool Avant(quint32 numero, quint32 autre) { return qint32(numero - autre) < 0; }
 
 // A window another client unmapped comes back once the window manager has let
-// go of it: withdrawn, not minimised (a window manager that minimises a window
-// unmaps it too, and marks it iconic, before or after), and on the root window
-// again. Where no window manager runs, at once.
+// go of it, not minimised (a window manager that minimises a window unmaps it
+// too); where none runs, at once.
 void Examiner(quint32 id)
 {
     QWidget* fenetre = FenetreDuJeu(id);
@@ -604,27 +569,22 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
     xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
     if (!x || !id || !natif)
         return place;
-    // A window that no window manager ever framed (none runs, or it frames
-    // none) is where the game put it: nothing to wait for, nor to ask.
+    // (A window no window manager ever framed is where the game put it.)
     if (!encadrees.contains(quint32(id)))
         return place;
-    // The server is asked over and over, the game's events left waiting: the
-    // game does not go on around a window half shown.
+    // The server is asked over and over, the game's events left waiting.
     QElapsedTimer attente;
     attente.start();
     while (!Lachee(id)) {
-        // Still held: the window manager moves it as the window asks, its
-        // client area's place (nothing to take off).
+        // Still held: moved as the window asks, its client area (nothing to take off).
         if (attente.elapsed() > DelaiDuRetrait)
             return place;
         QThread::msleep(2);
     }
-    // Let go of, it will be framed anew: what the window manager adds then
-    // is taken off.
-    place -= Place::De(fenetre).ajout;
-    // Where the window manager left it, on the root window, asked of the
-    // server and moved through it: Qt may not have heard yet where it is, and,
+    // To be framed anew: what the window manager adds is taken off. Moved
+    // through the server: Qt may not have heard where it was left, and,
     // thinking it in its place, would not move it.
+    place -= Place::De(fenetre).ajout;
     const QPoint voulue = EnPixels(*natif, place);
     const auto ici = [x, id, voulue] {
         const auto g = Lire(xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr));
@@ -633,9 +593,7 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
     if (ici() == voulue)
         return place;
     Deplacer(x, id, voulue);
-    // A window on the root window is moved by the window manager, which is
-    // asked to: shown before it has done so, mutter would take it up from
-    // where it was.
+    // (The window manager moves it: shown before, mutter takes it up from where it was.)
     while (ici() != voulue && attente.elapsed() <= DelaiDuRetrait)
         QThread::msleep(1);
     return place;
@@ -643,11 +601,10 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
 
 namespace {
 
-// Asks for a window's client area at `place`, as a window moves itself,
-// telling the server: Qt, thinking it there already, might not. With
-// `parQt`, through Qt where it thinks it elsewhere, which tells the window
-// manager the place in the window's hints too (IceWM and Fluxbox, under
-// Qt 6.8, go by them as they leave full screen).
+// Asks for a window's client area at `place` through the server: Qt, thinking
+// it there already, might not. With `parQt`, through Qt where it thinks it
+// elsewhere, which puts the place in the window's hints too (IceWM and
+// Fluxbox, under Qt 6.8, go by them as they leave full screen).
 void Demander(QWidget& fenetre, QPoint place, bool parQt = false)
 {
     const QWindow* natif = fenetre.windowHandle();
@@ -674,27 +631,23 @@ void Retourner(QWidget& fenetre)
         p.attentes = 0;
         return;
     }
-    // Looked at again and again until its time is over: the window manager
-    // may still move it once it has left full screen (i3, to the screen's
-    // corner), and may tell Qt nothing of it.
+    // Looked at until its time is over: the window manager may move it again
+    // after full screen (i3, to the screen's corner), telling Qt nothing.
     QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
     if (fenetre.size() != fenetre.minimumSize() ||
         fenetre.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
     if (!p.demande && p.echeance > maintenant + DelaiDuRetour)
         p.echeance = maintenant + DelaiDuRetour; // its size again
-    // Where it is, as the server has it, against where it goes: what the
-    // window manager added to the last request is taken off the next (IceWM
-    // takes a window's place for its frame's, and tells the window nothing).
+    // What the window manager added to the last request is taken off the
+    // next (IceWM takes a window's place for its frame's).
     const QPoint ici = PositionReelle(fenetre);
     if (ici == *p.retour) {
         p.demande = p.depart = std::nullopt;
         return;
     }
-    // Still where it was asked from: the window manager has not moved it yet;
-    // after a tenth of a second, asked again from the start (IceWM and
-    // Fluxbox, under Qt 6.8, ignore a request that comes as they leave full
-    // screen).
+    // Not moved yet: after a tenth of a second, asked again from the start
+    // (IceWM and Fluxbox, under Qt 6.8, ignore a request as they leave full screen).
     if (p.demande && p.depart == ici) {
         p.attentes = (p.attentes + 1) % 5;
         if (p.attentes == 0) {
@@ -726,8 +679,7 @@ void RectifierSaPlace(QWidget& fenetre, QPoint place)
         return;
     // Asked for `place` less what was added before, it is `ecart` off.
     p.ajout += ecart;
-    // Moved now as a window moves itself, which a window manager takes for
-    // the client area's place (i3 does).
+    // (A window moving itself gives its client area's place, even to i3.)
     Demander(fenetre, place);
 }
 
@@ -740,9 +692,8 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
     if (evenement.type() == QEvent::Show)
         GarderSaTailleSurWayland(fenetre);
     if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
-        // Undone, it goes back where it was: i3, IceWM and Fluxbox would
-        // leave it at the screen's corner, its title bar above the screen.
-        // (On X11: a Wayland compositor places the windows itself.)
+        // Undone, it goes back where it was, on X11 (i3, IceWM and Fluxbox
+        // would leave it at the screen's corner, its title bar above it).
         if (SurX11() && fixe) {
             Place& p = Place::De(fenetre);
             if (p.normale && !p.retour) {
@@ -759,9 +710,8 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
     }
     if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
         fixe && !(fenetre.windowState() & agrandie) && fenetre.size() == taille) {
-        // (Where the server has it, when Qt's idea is the same: as a window
-        // manager maps a window or goes full screen, either may lag, and
-        // IceWM tells Qt a title bar off.)
+        // (Where the server has it, when Qt agrees: either may lag as a window
+        // manager maps a window, and IceWM tells Qt a title bar off.)
         if (Place& p = Place::De(fenetre); !p.retour) {
             const QPoint ici = PositionReelle(fenetre);
             if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
@@ -783,9 +733,8 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
 
 namespace {
 
-// Asks the window manager to make a window active for the player
-// (_NET_ACTIVE_WINDOW from a pager or task bar, which window managers honour
-// where they may refuse a program's own request).
+// Asks the window manager to make a window active as a task bar asks it
+// (IceWM honours that where it may refuse a program's own request).
 void Activer(xcb_connection_t* x, WId id)
 {
     xcb_client_message_event_t e = {};
@@ -811,12 +760,9 @@ void RamenerDevant(QWidget& fenetre)
             if (!f || !f->isVisible())
                 return;
             if (SurWayland()) {
-                // Asked to be active (the compositor may then show it
-                // again). Where the compositor draws the title bars (KWin), its
-                // minimise tells the game nothing: a window still not active a
-                // moment later is mapped anew. Where Qt draws them, its own
-                // minimise took the map along (Fenetre), and a window the
-                // compositor is slow to hand the keyboard is left to it.
+                // Where Qt draws the title bars, its own minimise took the
+                // map along (Fenetre): the compositor is left to hand the
+                // keyboard in its time.
                 f->activateWindow();
                 if (barresDeQt)
                     return;
@@ -832,12 +778,9 @@ void RamenerDevant(QWidget& fenetre)
                 f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
             f->raise();
             if (xcb_connection_t* x = ConnexionX(); x && !Vue(x, f->internalWinId())) {
-                // Out of sight by the window manager's doing, which Qt may
-                // know nothing of (IceWM minimises a window by hiding its
-                // frame alone, and i3's scratchpad hides the frame too):
-                // mapped again, which asks the window manager to show it
-                // normal (ICCCM), and asked to be active as a task bar asks
-                // it for the player, which IceWM answers by showing it.
+                // Hidden by its frame alone, which Qt knows nothing of
+                // (IceWM's minimise, i3's scratchpad): mapping it asks the
+                // window manager to show it normal (ICCCM).
                 xcb_map_window(x, xcb_window_t(f->internalWinId()));
                 Activer(x, f->internalWinId());
                 return;
@@ -846,7 +789,6 @@ void RamenerDevant(QWidget& fenetre)
         },
         Qt::QueuedConnection);
 }
-
 
 namespace {
 
@@ -877,15 +819,13 @@ void RecalerLeClavier()
             DireLeFocus(x, focus, true);
             return;
         }
-    // The keyboard is elsewhere (another program, or the window manager has
-    // yet to give it): the hidden window lets go of it, as Qt hears when a
-    // window really loses the keyboard; a FocusIn that comes meanwhile wins.
+    // Elsewhere (another program, or not given yet): the hidden window lets
+    // go of it; a FocusIn that comes meanwhile wins.
     DireLeFocus(x, xcb_window_t(actif->winId()), false);
 }
 
-// Once Qt has heard a whole change of the monitors (a monitor gone, its
-// windows handed to another), every window on screen is brought where it is
-// seen whole.
+// Once Qt has heard a whole change of the monitors, every window on screen
+// is brought where it is seen whole.
 void RamenerSurLesEcrans()
 {
     QTimer::singleShot(0, qApp, [] {
@@ -894,10 +834,9 @@ void RamenerSurLesEcrans()
             if (!fenetre->isVisible() || !natif ||
                 (fenetre->windowType() != Qt::Window && fenetre->windowType() != Qt::Dialog))
                 continue;
-            // The frame as the window manager last told it (the widget's copy
-            // may be older); the client area moved, as Qt sends it unchanged,
-            // where it may send a frame's place unadjusted (mutter then puts
-            // it a title bar higher).
+            // The frame as the window manager last told it; the client area
+            // is moved (a frame's place, Qt may send unadjusted: mutter then
+            // puts it a title bar higher).
             const QRect client = fenetre->geometry();
             const QRect cadre = client.marginsAdded(natif->frameMargins());
             const QPoint vers = SurLesEcrans(cadre);
@@ -913,9 +852,8 @@ public:
     // Kept by the application, and gone with it.
     Veille() : QObject(qApp) {}
 
-    // Qt tells each window it hides, the game's and its own (a menu), once
-    // its native window is unmapped: the number of a request that does
-    // nothing, made now, is noted.
+    // Each window Qt hides (a menu too), once unmapped: the number of a
+    // request that does nothing, made now, is noted.
     bool eventFilter(QObject* objet, QEvent* event) override
     {
         if (event->type() == QEvent::Hide && objet->isWindowType())
@@ -982,9 +920,8 @@ public:
         }
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: {
-            // A key the X server gives a window that a modal window blocks,
-            // which Qt would pass on to the modal window, seen or not (in
-            // sway's scratchpad, on Xwayland): it answers nothing unseen.
+            // A key on a window a modal window blocks, which Qt would pass on
+            // to the modal window, seen or not (in sway's scratchpad): none.
             const xcb_window_t id = static_cast<const xcb_key_press_event_t*>(message)->event;
             const QWidget* modale = QApplication::activeModalWidget();
             return modale && modale->isVisible() && modale->internalWinId() != id &&
@@ -1002,8 +939,8 @@ public:
     }
 
 private:
-    // Long enough for the window manager to hand the keyboard on, even on a
-    // loaded machine; and then to show the window asked for.
+    // Long enough, on a loaded machine, for the window manager to hand the
+    // keyboard on; and then to show the window asked for.
     static constexpr int DelaiDuRelais = 300;    // ms
     static constexpr int DelaiDuRenouveau = 500; // ms
     // The modal window looked at, while it is.
@@ -1018,20 +955,17 @@ private:
                 qApp, [id] { Examiner(id); }, Qt::QueuedConnection);
     }
 
-    // The X server's keyboard given to `dessous`, a window of the game that
-    // a modal window blocks: Qt passes the keyboard on to the modal window;
-    // if the window manager gives it none (the modal window is out of sight)
-    // and the window under it stays on screen with the keyboard, the modal
-    // window is brought back, as the player turned to the game. (Openbox,
-    // minimising a dialog, takes the window under it along.)
+    // The keyboard given to `dessous`, a window of the game a modal window
+    // blocks: if the modal window is out of sight and `dessous` stays on
+    // screen with the keyboard, the modal window is brought back, then made
+    // anew. (Openbox, minimising a dialog, takes the window under it along.)
     void Delaissee(xcb_window_t dessous)
     {
         QWidget* modale = QApplication::activeModalWidget();
         if (!modale || !modale->isVisible() || modale->internalWinId() == dessous ||
             !FenetreDuJeu(dessous))
             return;
-        // (One look at a time: the window manager may hand the keyboard
-        // twice over.)
+        // (One look at a time: the keyboard may be handed twice over.)
         if (enVue_ == modale)
             return;
         enVue_ = modale;
@@ -1041,9 +975,8 @@ private:
                 return;
             }
             RamenerDevant(*m);
-            // A window manager that will not show it again (sway keeps its
-            // scratchpad's windows to itself): it comes back as a new window,
-            // which the window manager shows where the player is.
+            // (sway on Xwayland keeps its scratchpad's windows: a new one
+            // shows where the player is.)
             QTimer::singleShot(DelaiDuRenouveau, m, [this, m, dessous] {
                 enVue_ = nullptr;
                 if (!Attend(m, dessous))
@@ -1070,9 +1003,7 @@ private:
 void SuivreLeBureau()
 {
     static const bool suivi = [] {
-        // Qt's Wayland client before 6.5 asks the compositor to activate the
-        // focus window at each focus change (QTBUG-111377); the connection is
-        // Qt's Wayland integration's, made as it starts.
+        // (The connection Qt's Wayland integration makes as it starts.)
         if (SurWayland() && QLibraryInfo::version() < QVersionNumber(6, 5))
             QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
         if (!SurX11() || !ConnexionX())
