@@ -518,6 +518,15 @@ const QEvent::Type EvenementRamener = QEvent::Type(QEvent::registerEventType());
 
 namespace {
 
+// The X connection, where a window manager has framed the window; else null.
+xcb_connection_t* SousUnGestionnaire(const QWidget& fenetre)
+{
+    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
+    return x && fenetre.windowHandle() && encadrees.contains(quint32(fenetre.internalWinId()))
+               ? x
+               : nullptr;
+}
+
 // What the game knows of a window's place on X11, kept with the window (in points).
 class Place : public QObject {
     Q_OBJECT // findChild tells it from the window's other children by its class
@@ -550,27 +559,23 @@ constexpr int DelaiDuRetour = 3000; // ms
 
 QPoint PositionReelle(const QWidget& fenetre)
 {
-    const WId id = fenetre.internalWinId();
     const QWindow* natif = fenetre.windowHandle();
-    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
-    if (!x || !natif || !natif->isExposed() || !encadrees.contains(quint32(id)))
+    xcb_connection_t* x = SousUnGestionnaire(fenetre);
+    if (!x || !natif->isExposed())
         return fenetre.geometry().topLeft();
-    // Asked of the server: Qt's native window may still think a window built
-    // ahead where it was made (0,0 under openbox), not where it was loaded.
     const auto ici = Lire(xcb_translate_coordinates_reply(
-        x, xcb_translate_coordinates(x, xcb_window_t(id), Racine(x), 0, 0), nullptr));
+        x, xcb_translate_coordinates(x, xcb_window_t(fenetre.internalWinId()), Racine(x), 0, 0),
+        nullptr));
     return ici ? EnPoints(*natif, QPoint(ici->dst_x, ici->dst_y)) : fenetre.geometry().topLeft();
 }
 
 QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
 {
+    // (A window no window manager ever framed is where the game put it.)
     const WId id = fenetre.internalWinId();
     const QWindow* natif = fenetre.windowHandle();
-    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
-    if (!x || !id || !natif)
-        return place;
-    // (A window no window manager ever framed is where the game put it.)
-    if (!encadrees.contains(quint32(id)))
+    xcb_connection_t* x = SousUnGestionnaire(fenetre);
+    if (!x || !id)
         return place;
     // The server is asked over and over, the game's events left waiting.
     QElapsedTimer attente;
@@ -666,10 +671,7 @@ void Retourner(QWidget& fenetre)
 
 void RectifierSaPlace(QWidget& fenetre, QPoint place)
 {
-    const WId id = fenetre.internalWinId();
-    const QWindow* natif = fenetre.windowHandle();
-    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
-    if (!x || !natif || !encadrees.contains(quint32(id)))
+    if (!SousUnGestionnaire(fenetre))
         return;
     Place& p = Place::De(fenetre);
     // Where a maximising or full screen undone puts it back (GarderLaTaille).
