@@ -131,14 +131,17 @@ QWidget* FenetreDuJeu(xcb_window_t id)
 
 } // namespace
 
-QPoint SurLesEcrans(const QRect& cadre)
+QPoint SurLesEcrans(const QWidget& fenetre, QPoint client)
 {
+    const QWindow* natif = fenetre.windowHandle();
+    const QRect cadre =
+        QRect(client, fenetre.size()).marginsAdded(natif ? natif->frameMargins() : QMargins());
     const QList<QScreen*> ecrans = QGuiApplication::screens();
     QRegion dehors(cadre);
     for (const QScreen* ecran : ecrans)
         dehors -= ecran->geometry();
     if (!SurX11() || dehors.isEmpty() || ecrans.isEmpty())
-        return cadre.topLeft();
+        return client;
     const auto sur = [&cadre](const QScreen* ecran) {
         const QRect tout = ecran->geometry();
         return QPoint(
@@ -150,7 +153,7 @@ QPoint SurLesEcrans(const QRect& cadre)
         return (sur(a) - cadre.topLeft()).manhattanLength() <
                (sur(b) - cadre.topLeft()).manhattanLength();
     };
-    return sur(*std::min_element(ecrans.begin(), ecrans.end(), moins));
+    return client + sur(*std::min_element(ecrans.begin(), ecrans.end(), moins)) - cadre.topLeft();
 }
 
 namespace {
@@ -504,8 +507,8 @@ void Examiner(quint32 id)
 {
     QWidget* fenetre = FenetreDuJeu(id);
     if (!cacheesParUnAutre.contains(id) ||
-        (fenetre && fenetre->isVisible() && (fenetre->windowState() & Qt::WindowMinimized ||
-                                             !Lachee(id))))
+        (fenetre && fenetre->isVisible() &&
+         (fenetre->windowState() & Qt::WindowMinimized || !Lachee(id))))
         return; // (still out of the window manager's hands)
     cacheesParUnAutre.remove(id); // (or the game has hidden it since)
     if (fenetre && fenetre->isVisible())
@@ -592,7 +595,8 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
     place -= Place::De(fenetre).ajout;
     const QPoint voulue = EnPixels(*natif, place);
     const auto ici = [x, id, voulue] {
-        const auto g = Lire(xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr));
+        const auto g =
+            Lire(xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr));
         return g ? QPoint(g->x, g->y) : voulue;
     };
     if (ici() == voulue)
@@ -836,14 +840,12 @@ void RamenerSurLesEcrans()
             if (!fenetre->isVisible() || !natif ||
                 (fenetre->windowType() != Qt::Window && fenetre->windowType() != Qt::Dialog))
                 continue;
-            // The frame as the window manager last told it; the client area
-            // is moved (a frame's place, Qt may send unadjusted: mutter then
-            // puts it a title bar higher).
+            // (The client area is moved: a frame's place, Qt may send
+            // unadjusted, and mutter then puts it a title bar higher.)
             const QRect client = fenetre->geometry();
-            const QRect cadre = client.marginsAdded(natif->frameMargins());
-            const QPoint vers = SurLesEcrans(cadre);
-            if (vers != cadre.topLeft())
-                fenetre->setGeometry(client.translated(vers - cadre.topLeft()));
+            if (const QPoint vers = SurLesEcrans(*fenetre, client.topLeft());
+                vers != client.topLeft())
+                fenetre->setGeometry(QRect(vers, client.size()));
         }
     });
 }

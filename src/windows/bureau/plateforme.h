@@ -51,10 +51,11 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place);
 // ReprendreSaPlace asks from then on.
 void RectifierSaPlace(QWidget& fenetre, QPoint place);
 
-// Where a window's frame goes to be seen whole, on X11: where it is, if it is
-// wholly on the monitors; else wholly on the monitor the least move takes it
-// to (another client moved it off, a monitor went, the screen shrank).
-QPoint SurLesEcrans(const QRect& cadre);
+// Where a window's client area at `client` goes for its frame to be seen
+// whole, on X11: there, if the frame is wholly on the monitors; else wholly on
+// the monitor the least move takes it to (another client moved it off, a
+// monitor went, the screen shrank).
+QPoint SurLesEcrans(const QWidget& fenetre, QPoint client);
 
 // The title bars Qt draws itself on Wayland (Weston, mutter): its "bradient"
 // bar (Qt 6.4 to 6.11) and its "adwaita" one (from Qt 6.8, under GNOME) cut a

@@ -143,9 +143,7 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
         const bool montree = !this->isVisible();
         if (montree && laissee_) {
             // Seen whole: back on the monitors if part of it is on none.
-            const QRect cadre =
-                QRect(*laissee_, this->size()).marginsAdded(this->windowHandle()->frameMargins());
-            *laissee_ += SurLesEcrans(cadre) - cadre.topLeft();
+            *laissee_ = SurLesEcrans(*this, *laissee_);
             // (Once the window manager has let go of it: mutter, taking it up
             // again too soon, would put it a title bar higher.)
             const QPoint demandee = ReprendreSaPlace(*this, *laissee_);
