@@ -430,20 +430,25 @@ bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt)
     return qt < QVersionNumber(6, 4, 3);
 }
 
-bool AttendreSaDerniereImage(QWidget& fenetre)
+void CacherApresSaDerniereImage(QWidget& fenetre, const std::function<void()>& cacher)
 {
     static const bool enCourse = HideEnCourseAvecLeCompositeur(QLibraryInfo::version());
     QWindow* natif = fenetre.windowHandle();
-    if (!natif || !enCourse || !SurWayland())
-        return false;
+    if (!natif || !enCourse || !SurWayland()) {
+        cacher();
+        return;
+    }
     // A frame drawn now would ask the compositor for another answer.
     fenetre.setUpdatesEnabled(false);
-    QEventLoop boucle;
-    GuetteurDImage guetteur(*natif, boucle);
-    QTimer::singleShot(500, &boucle, &QEventLoop::quit);
-    if (!guetteur.vue())
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    return true;
+    {
+        QEventLoop boucle;
+        GuetteurDImage guetteur(*natif, boucle);
+        QTimer::singleShot(500, &boucle, &QEventLoop::quit);
+        if (!guetteur.vue())
+            boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    cacher();
+    fenetre.setUpdatesEnabled(true);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QVersionNumber;
@@ -89,11 +90,10 @@ std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeu
 // aborts: 6.4.2, Debian 12's, and before (mended in 6.4.3).
 bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt);
 
-// Before a window hides, under Wayland with such a Qt: waits until the
+// Hides a window by `cacher`: under Wayland with such a Qt, once the
 // compositor has answered its last frame (one frame, half a second at most,
-// the player's input waiting) and keeps it from drawing another. Returns
-// whether it waited; the caller then enables its updates once it is hidden.
-bool AttendreSaDerniereImage(QWidget& fenetre);
+// the player's input waiting), the window drawing no other meanwhile.
+void CacherApresSaDerniereImage(QWidget& fenetre, const std::function<void()>& cacher);
 
 // Brings a window the player must answer back in front, with the keyboard:
 // normal again if minimised, raised, activated. On X11 a window the window

@@ -165,10 +165,7 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
     laissee_ = PositionReelle(*this);
     derniere = this;
     dernierePlace = QRect(*laissee_, this->size());
-    const bool attendu = AttendreSaDerniereImage(*this);
-    Base::setVisible(false);
-    if (attendu)
-        this->setUpdatesEnabled(true);
+    CacherApresSaDerniereImage(*this, [this] { Base::setVisible(false); });
     enCache_ = false;
     enAttente_ = false;
     PlusEnRoute(*this);
