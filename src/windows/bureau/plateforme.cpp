@@ -825,11 +825,10 @@ void RecalerLeClavier()
     if (!actif || actif->isVisible() || !actif->handle() || !x)
         return;
     const xcb_window_t focus = FocusX(x);
-    for (QWindow* w : QGuiApplication::topLevelWindows())
-        if (w != actif && w->isVisible() && w->handle() && xcb_window_t(w->winId()) == focus) {
-            DireLeFocus(x, focus, true);
-            return;
-        }
+    if (const QWidget* w = FenetreDuJeu(focus); w && w->isVisible() && w->windowHandle() != actif) {
+        DireLeFocus(x, focus, true);
+        return;
+    }
     // Elsewhere (another program, or not given yet): the hidden window lets
     // go of it; a FocusIn that comes meanwhile wins.
     DireLeFocus(x, xcb_window_t(actif->winId()), false);
