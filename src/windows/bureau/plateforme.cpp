@@ -392,12 +392,9 @@ int LargeurPourLeTitre(const QString& titre)
 
 QString LaBarreDeTitre()
 {
-    switch (barre) {
-    case Barre::Bradient: return QStringLiteral("bradient");
-    case Barre::Adwaita: return QStringLiteral("adwaita");
-    case Barre::Aucune: break;
-    }
-    return {};
+    return barre == Barre::Bradient  ? QStringLiteral("bradient")
+           : barre == Barre::Adwaita ? QStringLiteral("adwaita")
+                                     : QString();
 }
 
 void AjusterLaBarreDeTitre(QWidget& fenetre)
