@@ -364,6 +364,9 @@ std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeu
     return t;
 }
 
+namespace {
+
+// The title that Qt's bar shows whole: the title itself, or its beginning and "…".
 QString TitreDeLaBarre(const QString& titre, int largeur)
 {
     const auto tient = [largeur](const QString& t) {
@@ -379,6 +382,8 @@ QString TitreDeLaBarre(const QString& titre, int largeur)
     }
     return QString(QChar(0x2026));
 }
+
+} // namespace
 
 int LargeurPourLeTitre(const QString& titre)
 {

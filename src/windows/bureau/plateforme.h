@@ -61,12 +61,10 @@ QPoint SurLesEcrans(const QWidget& fenetre, QPoint client);
 // The title bars Qt draws itself on Wayland (Weston, mutter): its "bradient"
 // bar (Qt 6.4 to 6.11) and its "adwaita" one (from Qt 6.8, under GNOME) cut a
 // long title with no ellipsis. AjusterLaBarreDeTitre gives the bar the title
-// that fits, as TitreDeLaBarre shortens it with "…" (the window's own title,
-// which a screen reader reads, stays whole); called when the title changes
-// and when the window is on screen. Elsewhere (X11, KWin, an unknown bar)
-// titles are left whole.
+// shortened with "…" to fit (the window's own title, which a screen reader
+// reads, stays whole); called when the title changes and when the window is
+// on screen. Elsewhere (X11, KWin, an unknown bar) titles are left whole.
 void AjusterLaBarreDeTitre(QWidget& fenetre);
-QString TitreDeLaBarre(const QString& titre, int largeur);
 // The narrowest client area whose title bar shows the title whole there; 0
 // where no such bar is known.
 int LargeurPourLeTitre(const QString& titre);
