@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Under Wayland a window hides only once the compositor has answered its last
-// frame (AttendreSaDerniereImage) where Qt frees the frame callback twice, and
+// frame (CacherApresSaDerniereImage) where Qt frees the frame callback twice, and
 // aborts, when the window hides with that answer under way: 6.4.2 and before.
 // Run with tests/serveurs/rappels_tenus.cpp preloaded, which holds the answer
 // until the window either waits for it, hides at once, or waits for Qt's own

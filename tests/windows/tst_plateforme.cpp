@@ -78,7 +78,7 @@ private slots:
         if (!SurX11() || !x11 || !x11->connection())
             QSKIP("on X11 only");
         xcb_connection_t* x = x11->connection();
-        RamenerLesFenetresDetruites(); // the watch that hears of the frames
+        SuivreLeBureau(); // the watch that hears of the frames
         QWidget fenetre;
         fenetre.setGeometry(100, 80, 200, 120);
         fenetre.show();
@@ -132,7 +132,7 @@ private slots:
         if (!SurX11() || !x11 || !x11->connection())
             QSKIP("on X11 only");
         xcb_connection_t* x = x11->connection();
-        RamenerLesFenetresDetruites();
+        SuivreLeBureau();
         const QPoint place(300, 200);
         bool cadres = true; // until a window manager frames none (bare X, or
                             // mutter, for a window without a title bar)

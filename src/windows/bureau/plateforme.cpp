@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include <xcb/xcb.h>
@@ -50,95 +51,97 @@ Plateforme LaPlateforme()
 
 namespace {
 
-// Where a window of fixed size last was at its own size, not maximised nor
-// full screen; and where it goes back to once a maximising or full screen is
-// undone, for a moment (kept on the window, in points).
-constexpr char Normale[] = "korvane-normale";
-constexpr char Retour[] = "korvane-retour";
-// How long, once it has its size again, the window manager may take to let go
-// of it, before the place is the player's again (a drag is not undone); and
-// when that is over (in milliseconds since the epoch): ten times that from
-// the full screen until it has its size again.
-constexpr int DelaiDuRetour = 3000; // ms
-constexpr char Echeance[] = "korvane-echeance";
-
-// Moves a window back to its Retour, once its size is its own again, and
-// keeps it there while the Retour lasts.
-void Retourner(QWidget& fenetre);
-
-} // namespace
-
-QPoint PositionReelle(const QWidget& fenetre);
-
-namespace {
-
-} // namespace
-
-void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
+// The game's connection to the X server, where there is one.
+xcb_connection_t* ConnexionX()
 {
-    constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
-    // (A fixed size is a size the window's minimum and maximum both are.)
-    const QSize taille = fenetre.minimumSize();
-    const bool fixe = taille == fenetre.maximumSize();
-    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
-        // Undone, it goes back where it was: i3, IceWM and Fluxbox would
-        // leave it at the screen's corner, its title bar above the screen.
-        // (On X11: a Wayland compositor places the windows itself.)
-        if (SurX11() && fixe && fenetre.property(Normale).isValid() &&
-            !fenetre.property(Retour).isValid()) {
-            fenetre.setProperty(Retour, fenetre.property(Normale));
-            fenetre.setProperty(Echeance,
-                                QDateTime::currentMSecsSinceEpoch() + 10 * DelaiDuRetour);
-            QMetaObject::invokeMethod(
-                &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
-        }
-        QMetaObject::invokeMethod(
-            &fenetre,
-            [&fenetre, agrandie] {
-                fenetre.setWindowState(fenetre.windowState() & ~agrandie);
-                // Its size given back first (below) took the state off the
-                // widget alone: from Qt 6.8 a resize no longer takes an X
-                // window out of full screen, as 6.4's did, and the window
-                // manager would keep it so, at the screen's corner, whatever
-                // the window asks (IceWM, Fluxbox). The window is asked too.
-                if (QWindow* natif = fenetre.windowHandle();
-                    natif && natif->windowStates() & agrandie)
-                    natif->setWindowStates(natif->windowStates() & ~agrandie);
-            },
-            Qt::QueuedConnection);
-    }
-    if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
-        fixe && !(fenetre.windowState() & agrandie) && fenetre.size() == taille) {
-        // (Where the server has it, when Qt's idea is the same: as a window
-        // manager maps a window or goes full screen, either may lag, and
-        // IceWM tells Qt a title bar off.)
-        if (!fenetre.property(Retour).isValid()) {
-            const QPoint ici = PositionReelle(fenetre);
-            if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
-                ici == fenetre.geometry().topLeft())
-                fenetre.setProperty(Normale, ici);
-        }
-    }
-    // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
-    if (evenement.type() == QEvent::Resize && SurX11() && fixe &&
-        static_cast<const QResizeEvent&>(evenement).size() != taille)
-        QMetaObject::invokeMethod(
-            &fenetre,
-            [&fenetre] {
-                if (fenetre.minimumSize() == fenetre.maximumSize())
-                    fenetre.resize(fenetre.minimumSize());
-            },
-            Qt::QueuedConnection);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
-QPoint SurLesEcrans(const QRect& cadre)
+// An xcb reply, freed with its holder.
+struct Liberer {
+    void operator()(void* reponse) const { std::free(reponse); }
+};
+template <class R> std::unique_ptr<R, Liberer> Lire(R* reponse)
 {
+    return std::unique_ptr<R, Liberer>(reponse);
+}
+
+// The root window (the game's windows are on the first screen).
+xcb_window_t Racine(xcb_connection_t* x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+}
+
+// An atom, asked of the server once.
+xcb_atom_t Atome(xcb_connection_t* x, const char* nom)
+{
+    static QHash<QByteArray, xcb_atom_t> atomes;
+    if (const auto a = atomes.constFind(nom); a != atomes.cend())
+        return *a;
+    const auto r =
+        Lire(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(qstrlen(nom)), nom), nullptr));
+    return atomes[nom] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The window that has the X server's keyboard.
+xcb_window_t FocusX(xcb_connection_t* x)
+{
+    const auto f = Lire(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    return f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Whether the X server shows the window: mapped, its frame too.
+bool Vue(xcb_connection_t* x, WId id)
+{
+    const auto a = Lire(xcb_get_window_attributes_reply(
+        x, xcb_get_window_attributes(x, xcb_window_t(id)), nullptr));
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// A screen's points in the X server's pixels and back: Qt scales them from the
+// screen's top-left corner, which stays where the server has it.
+QPoint EnPixels(const QWindow& natif, QPoint points)
+{
+    const QPoint coin = natif.screen() ? natif.screen()->geometry().topLeft() : QPoint();
+    return (points - coin) * natif.devicePixelRatio() + coin;
+}
+QPoint EnPoints(const QWindow& natif, QPoint pixels)
+{
+    const QPoint coin = natif.screen() ? natif.screen()->geometry().topLeft() : QPoint();
+    return (pixels - coin) / natif.devicePixelRatio() + coin;
+}
+
+// Moves an X window to `pixels` of the root window, as a client moves itself.
+void Deplacer(xcb_connection_t* x, WId id, QPoint pixels)
+{
+    const quint32 valeurs[] = {quint32(pixels.x()), quint32(pixels.y())};
+    xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
+    xcb_flush(x);
+}
+
+// The game's top-level window of that X id, if any.
+QWidget* FenetreDuJeu(xcb_window_t id)
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->internalWinId() == id)
+            return fenetre;
+    return nullptr;
+}
+
+} // namespace
+
+QPoint SurLesEcrans(const QWidget& fenetre, QPoint client)
+{
+    const QWindow* natif = fenetre.windowHandle();
+    const QRect cadre =
+        QRect(client, fenetre.size()).marginsAdded(natif ? natif->frameMargins() : QMargins());
     const QList<QScreen*> ecrans = QGuiApplication::screens();
     QRegion dehors(cadre);
     for (const QScreen* ecran : ecrans)
         dehors -= ecran->geometry();
     if (!SurX11() || dehors.isEmpty() || ecrans.isEmpty())
-        return cadre.topLeft();
+        return client;
     const auto sur = [&cadre](const QScreen* ecran) {
         const QRect tout = ecran->geometry();
         return QPoint(
@@ -150,56 +153,15 @@ QPoint SurLesEcrans(const QRect& cadre)
         return (sur(a) - cadre.topLeft()).manhattanLength() <
                (sur(b) - cadre.topLeft()).manhattanLength();
     };
-    return sur(*std::min_element(ecrans.begin(), ecrans.end(), moins));
-}
-
-void SuivreLesEcrans()
-{
-    static const bool suivis = [] {
-        if (!SurX11())
-            return false;
-        // Once Qt has heard the whole change (a monitor gone, its windows
-        // handed to another).
-        const auto ramener = [] {
-            QTimer::singleShot(0, qApp, [] {
-                for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-                    const QWindow* natif = fenetre->windowHandle();
-                    if (!fenetre->isVisible() || !natif ||
-                        (fenetre->windowType() != Qt::Window &&
-                         fenetre->windowType() != Qt::Dialog))
-                        continue;
-                    // The frame as the window manager last told it (the
-                    // widget's copy may be older); the client area moved, as
-                    // Qt sends it unchanged, where it may send a frame's
-                    // place unadjusted (mutter then puts it a title bar higher).
-                    const QRect client = fenetre->geometry();
-                    const QRect cadre = client.marginsAdded(natif->frameMargins());
-                    const QPoint vers = SurLesEcrans(cadre);
-                    if (vers != cadre.topLeft())
-                        fenetre->setGeometry(client.translated(vers - cadre.topLeft()));
-                }
-            });
-        };
-        const auto suivre = [ramener](QScreen* ecran) {
-            QObject::connect(ecran, &QScreen::geometryChanged, qApp, ramener);
-        };
-        for (QScreen* ecran : QGuiApplication::screens())
-            suivre(ecran);
-        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, suivre);
-        QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, ramener);
-        return true;
-    }();
-    (void)suivis;
+    return client + sur(*std::min_element(ecrans.begin(), ecrans.end(), moins)) - cadre.topLeft();
 }
 
 namespace {
 
-// Takes back, on Wayland, a maximising of a window of fixed size. Asked for,
-// it is answered by the compositor with the size of the screen, which the
-// window must then take, and keep until the compositor has answered its
-// request to be normal again: a surface that the compositor still holds for
-// maximised and that draws itself at another size is a protocol error, for
-// which Weston ends the program.
+// Takes back, on Wayland, a maximising of a window of fixed size: it keeps the
+// screen's size the compositor gives it until the compositor has answered its
+// request to be normal again (Weston ends a program drawn at another size
+// meanwhile), then takes its own size back.
 class GardienDeTaille : public QObject {
     Q_OBJECT // findChild tells it from the window's other children by its class
 public:
@@ -220,16 +182,12 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // Normal again, the window takes its own size back, whatever size Qt
-        // gave it then: Qt 6.8's Adwaita title bar (GNOME's) comes back from
-        // maximised 20 pixels larger each way, its shadows counted twice.
+        // (Qt 6.8's adwaita bar comes back from maximised 20 pixels larger.)
         if (event->type() == QEvent::Resize && phase_ == Phase::Normale && Fixe() &&
             !(natif_.windowStates() & Qt::WindowMaximized) &&
             static_cast<const QResizeEvent*>(event)->size() != fenetre_.minimumSize())
             QMetaObject::invokeMethod(
                 this, [this] { natif_.resize(fenetre_.minimumSize()); }, Qt::QueuedConnection);
-        // The compositor's answers: maximised, the request is taken back;
-        // normal again, the window takes its own size back.
         if (event->type() != QEvent::WindowStateChange)
             return false;
         const bool agrandie = natif_.windowStates() & Qt::WindowMaximized;
@@ -254,13 +212,11 @@ private:
 
     QWidget& fenetre_;
     QWindow& natif_;
-    // Maximised on request until the compositor's answer, then asked to be
-    // normal until its answer again.
+    // Maximised until the compositor's answer, then asked to be normal until its next.
     enum class Phase { Normale, Agrandie, Reprise } phase_ = Phase::Normale;
 };
 
-} // namespace
-
+// Puts a guard on a window shown on Wayland, once.
 void GarderSaTailleSurWayland(QWidget& fenetre)
 {
     QWindow* natif = fenetre.windowHandle();
@@ -270,16 +226,10 @@ void GarderSaTailleSurWayland(QWidget& fenetre)
     new GardienDeTaille(fenetre, *natif);
 }
 
-namespace {
-
-// Tells when the compositor has answered a window's last frame. Qt delivers a
-// frame asked for of a shown window once the compositor has answered the last
-// one, after its event thread is done with that answer; but it may also
-// deliver one that the answer to an earlier frame left on its way, with a
-// newer frame still unanswered. So a frame is asked for, and once it comes
-// another: that one comes after the answer to the newest. A window that Qt
-// took for not exposed, the answer being late, is exposed again then, and
-// asked for its frame.
+// Tells when the compositor has answered a window's last frame: the second
+// frame asked for comes after it (the first may come on an older answer's
+// way). A window Qt took for not exposed, the answer being late, is asked
+// again once exposed.
 class GuetteurDImage : public QObject {
 public:
     GuetteurDImage(QWindow& natif, QEventLoop& boucle) : natif_(natif), boucle_(boucle)
@@ -312,15 +262,9 @@ private:
     int vues_ = 0; // frames asked for that came
 };
 
-} // namespace
-
-namespace {
-
-// GNOME's title-bar settings, as Qt's adwaita decoration reads them from the
-// desktop's settings portal as it starts: how far its buttons reach from the
-// edge of the bar (the position of the last of them, on the side that has the
-// close button), and whether the title is bold. With no portal it draws no
-// button.
+// GNOME's title-bar settings, as Qt's adwaita bar reads them from the settings
+// portal: how far its buttons reach from the edge of the bar (on the side of
+// the close button), and whether the title is bold. No portal, no button.
 struct ReglagesDeGnome {
     int boutons = 0;
     bool aGauche = false;
@@ -328,8 +272,8 @@ struct ReglagesDeGnome {
 };
 ReglagesDeGnome reglagesDeGnome;
 
-// Whether Qt draws the title bars here, and which bar: learnt from the first
-// window on screen that has Qt's frame round it, by its frame margins.
+// Whether Qt draws the title bars, and which: learnt by its frame margins from
+// the first window on screen that has Qt's frame.
 bool barresDeQt = false;
 enum class Barre { Aucune, Bradient, Adwaita };
 Barre barre = Barre::Aucune;
@@ -382,9 +326,8 @@ std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeu
     TitreSurLaBarre t;
     QFont police;
     if (adwaita) {
-        // The platform theme's title-bar font, else Cantarell 10. Qt's GTK
-        // theme gives its general font; its GNOME theme (where the GTK one is
-        // not installed) gives none, and Qt then answers with another font.
+        // The platform theme's title-bar font (Qt's GTK theme gives its
+        // general font), else Cantarell 10.
         const QFont theme = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         if (theme == QFontDatabase::systemFont(QFontDatabase::GeneralFont))
             police = theme;
@@ -404,9 +347,9 @@ std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeu
         t.gauche = cadre + 5 + 22 + 5;
         t.droite = surface - (8 + 3 * 18 + 2 * 5) - 5;
     }
-    // Centred on the surface by its width in the font it was last drawn in:
-    // the application's at the first drawing of a new title, its own at the
-    // next ones (adwaita's, not yet bold until the portal has answered).
+    // Centred by its width in the font it was last drawn in: the
+    // application's at a new title's first drawing, then its own (adwaita's
+    // not bold until the portal has answered).
     QFont maigre = police;
     maigre.setBold(false);
     t.longueur = QFontMetricsF(police).horizontalAdvance(titre);
@@ -421,6 +364,9 @@ std::optional<TitreSurLaBarre> OuQtEcritLeTitre(const QString& titre, int largeu
     return t;
 }
 
+namespace {
+
+// The title that Qt's bar shows whole: the title itself, or its beginning and "…".
 QString TitreDeLaBarre(const QString& titre, int largeur)
 {
     const auto tient = [largeur](const QString& t) {
@@ -437,6 +383,8 @@ QString TitreDeLaBarre(const QString& titre, int largeur)
     return QString(QChar(0x2026));
 }
 
+} // namespace
+
 int LargeurPourLeTitre(const QString& titre)
 {
     if (barre == Barre::Aucune)
@@ -449,12 +397,9 @@ int LargeurPourLeTitre(const QString& titre)
 
 QString LaBarreDeTitre()
 {
-    switch (barre) {
-    case Barre::Bradient: return QStringLiteral("bradient");
-    case Barre::Adwaita: return QStringLiteral("adwaita");
-    case Barre::Aucune: break;
-    }
-    return {};
+    return barre == Barre::Bradient  ? QStringLiteral("bradient")
+           : barre == Barre::Adwaita ? QStringLiteral("adwaita")
+                                     : QString();
 }
 
 void AjusterLaBarreDeTitre(QWidget& fenetre)
@@ -487,20 +432,25 @@ bool HideEnCourseAvecLeCompositeur(const QVersionNumber& qt)
     return qt < QVersionNumber(6, 4, 3);
 }
 
-bool AttendreSaDerniereImage(QWidget& fenetre)
+void CacherApresSaDerniereImage(QWidget& fenetre, const std::function<void()>& cacher)
 {
     static const bool enCourse = HideEnCourseAvecLeCompositeur(QLibraryInfo::version());
     QWindow* natif = fenetre.windowHandle();
-    if (!natif || !enCourse || !SurWayland())
-        return false;
+    if (!natif || !enCourse || !SurWayland()) {
+        cacher();
+        return;
+    }
     // A frame drawn now would ask the compositor for another answer.
     fenetre.setUpdatesEnabled(false);
-    QEventLoop boucle;
-    GuetteurDImage guetteur(*natif, boucle);
-    QTimer::singleShot(500, &boucle, &QEventLoop::quit);
-    if (!guetteur.vue())
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    return true;
+    {
+        QEventLoop boucle;
+        GuetteurDImage guetteur(*natif, boucle);
+        QTimer::singleShot(500, &boucle, &QEventLoop::quit);
+        if (!guetteur.vue())
+            boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    cacher();
+    fenetre.setUpdatesEnabled(true);
 }
 
 namespace {
@@ -508,13 +458,10 @@ namespace {
 // The windows a window manager has put in a frame of its own at least once.
 QSet<quint32> encadrees;
 
-// The X server numbers the requests of a connection in turn, and each event
-// bears the number of the last request of the game's it had read when the
-// event happened. For each window the game hid, the number of a request made
-// just after the hiding: an unmapping the event of which bears an earlier
-// number is the game's own (or came before it, and the game hid the window
-// anyway), whenever the event comes and whatever the game did meanwhile.
-// (The number goes to the server with the game's next requests.)
+// For each window the game hid, the number the X server gives a request of
+// the game's made just after: an unmapping whose event bears an earlier
+// number (the last request of the game's read when it happened) is the
+// game's own, however late it comes.
 QHash<quint32, quint32> apresLaCachee;
 
 // The windows another client unmapped while the game shows them, until the
@@ -533,284 +480,147 @@ void RamenerFenetre(QWidget& fenetre)
     fenetre.windowHandle()->destroy();
 }
 
-// The game's connection to the X server, where there is one.
-xcb_connection_t* ConnexionX()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// Its root window (the game's windows are on its first screen).
-xcb_window_t Racine(xcb_connection_t* x)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-}
-
-// The atom of the window manager's WM_STATE, asked once (0 if it could not be).
-xcb_atom_t AtomeWmState(xcb_connection_t* x)
-{
-    static const xcb_atom_t atome = [x] {
-        constexpr char nom[] = "WM_STATE";
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof nom - 1, nom), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    }();
-    return atome;
-}
-
-// Whether the window manager holds the X window for withdrawn (its WM_STATE
-// says so, or there is none, as where no window manager runs): neither
-// minimised nor shaded nor shown.
-bool Retiree(WId id)
-{
-    xcb_connection_t* x = ConnexionX();
-    const xcb_atom_t atome = x ? AtomeWmState(x) : xcb_atom_t(XCB_ATOM_NONE);
-    if (!atome || !id)
-        return false;
-    xcb_get_property_reply_t* etat = xcb_get_property_reply(
-        x, xcb_get_property(x, 0, xcb_window_t(id), atome, atome, 0, 1), nullptr);
-    // WithdrawnState is 0; NormalState 1, IconicState 3.
-    const bool retiree = !etat || xcb_get_property_value_length(etat) < 4 ||
-                         *static_cast<const quint32*>(xcb_get_property_value(etat)) == 0;
-    std::free(etat);
-    return retiree;
-}
-
-// Whether the window manager has let go of a window hidden: withdrawn, and
-// handed back to the root window (a window manager that frames the windows
+// Whether the window manager has let go of a hidden window: withdrawn (its
+// WM_STATE says so, or there is none, where no window manager runs: neither
+// minimised nor shaded nor shown), and handed back to the root window (it
 // marks it withdrawn first, then takes its frame away).
 bool Lachee(WId id)
 {
     xcb_connection_t* x = ConnexionX();
-    if (!Retiree(id))
+    const xcb_atom_t atome = x ? Atome(x, "WM_STATE") : xcb_atom_t(XCB_ATOM_NONE);
+    if (!atome || !id)
         return false;
-    xcb_query_tree_reply_t* arbre =
-        xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(id)), nullptr);
-    const bool aLaRacine = arbre && arbre->parent == arbre->root;
-    std::free(arbre);
-    return aLaRacine;
+    const auto etat = Lire(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, xcb_window_t(id), atome, atome, 0, 1), nullptr));
+    // WithdrawnState is 0; NormalState 1, IconicState 3.
+    if (etat && xcb_get_property_value_length(etat.get()) >= 4 &&
+        *static_cast<const quint32*>(xcb_get_property_value(etat.get())) != 0)
+        return false;
+    const auto arbre = Lire(xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(id)), nullptr));
+    return arbre && arbre->parent == arbre->root;
 }
 
-// How long a window manager may take to let go of a window hidden: mutter
-// takes a hundredth of a second, and a few tenths while it frames a window
-// for the first time (the question, shown at the first door, answered at once).
+// How long a window manager may take to let go of a hidden window (mutter: a
+// hundredth of a second, a few tenths as it frames a window the first time).
 constexpr int DelaiDuRetrait = 1000; // ms
 
 // Whether a number the X server gave comes before another (they wrap round).
 bool Avant(quint32 numero, quint32 autre) { return qint32(numero - autre) < 0; }
 
 // A window another client unmapped comes back once the window manager has let
-// go of it: withdrawn, not minimised (a window manager that minimises a window
-// unmaps it too, and marks it iconic, before or after), and on the root window
-// again. Where no window manager runs, at once.
+// go of it, not minimised (a window manager that minimises a window unmaps it
+// too); where none runs, at once.
 void Examiner(quint32 id)
 {
-    if (!cacheesParUnAutre.contains(id))
-        return;
-    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-        if (fenetre->internalWinId() != id)
-            continue;
-        if (!fenetre->isVisible()) {
-            cacheesParUnAutre.remove(id); // the game has hidden it since
-            return;
-        }
-        if (!(fenetre->windowState() & Qt::WindowMinimized) && Lachee(id)) {
-            cacheesParUnAutre.remove(id);
-            RamenerFenetre(*fenetre);
-        }
-        return;
-    }
-    cacheesParUnAutre.remove(id);
+    QWidget* fenetre = FenetreDuJeu(id);
+    if (!cacheesParUnAutre.contains(id) ||
+        (fenetre && fenetre->isVisible() &&
+         (fenetre->windowState() & Qt::WindowMinimized || !Lachee(id))))
+        return; // (still out of the window manager's hands)
+    cacheesParUnAutre.remove(id); // (or the game has hidden it since)
+    if (fenetre && fenetre->isVisible())
+        RamenerFenetre(*fenetre);
 }
-
-class Rappel : public QObject, public QAbstractNativeEventFilter {
-public:
-    // Qt tells each window it hides, the game's and its own (a menu), once
-    // its native window is unmapped: the number of a request that does
-    // nothing, made now, is noted.
-    bool eventFilter(QObject* objet, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && objet->isWindowType())
-            if (const auto* natif = static_cast<QWindow*>(objet); natif->handle())
-                if (xcb_connection_t* x = ConnexionX()) {
-                    const auto id = quint32(natif->winId());
-                    apresLaCachee.insert(id, xcb_no_operation(x).sequence);
-                    cacheesParUnAutre.remove(id);
-                }
-        return false;
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* evenement = static_cast<const xcb_generic_event_t*>(message);
-        // (A message another client sent, not the server's word: it unmaps nothing.)
-        const bool synthetique = evenement->response_type & 0x80;
-        switch (evenement->response_type & 0x7f) {
-        case XCB_REPARENT_NOTIFY: {
-            const auto* e = static_cast<const xcb_reparent_notify_event_t*>(message);
-            if (xcb_connection_t* x = ConnexionX(); x && e->parent != Racine(x))
-                encadrees.insert(e->window);
-            Revoir(e->window);
-            return false;
-        }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
-            if (!cacheesParUnAutre.isEmpty() && e->atom == AtomeWmState(ConnexionX()))
-                Revoir(e->window);
-            return false;
-        }
-        case XCB_MAP_NOTIFY:
-            cacheesParUnAutre.remove(static_cast<const xcb_map_notify_event_t*>(message)->window);
-            return false;
-        case XCB_UNMAP_NOTIFY: {
-            const auto* e = static_cast<const xcb_unmap_notify_event_t*>(message);
-            if (synthetique || e->event != e->window)
-                return false;
-            const auto cachee = apresLaCachee.constFind(e->window);
-            if (cachee != apresLaCachee.cend() && Avant(evenement->full_sequence, *cachee))
-                return false; // the game's own
-            if (Montree(e->window)) {
-                cacheesParUnAutre.insert(e->window);
-                Revoir(e->window);
-            }
-            return false;
-        }
-        case XCB_DESTROY_NOTIFY: {
-            // The game's own windows are destroyed by Qt, which forgets their
-            // id first: a window that still has this one was destroyed by another.
-            const quint32 id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
-            apresLaCachee.remove(id);
-            for (QWidget* fenetre : QApplication::topLevelWidgets())
-                if (fenetre->internalWinId() == id)
-                    QMetaObject::invokeMethod(
-                        qApp,
-                        [f = QPointer<QWidget>(fenetre)] {
-                            if (f)
-                                RamenerFenetre(*f);
-                        },
-                        Qt::QueuedConnection);
-            return false;
-        }
-        default: return false;
-        }
-    }
-
-private:
-    // Whether the window is one the game shows.
-    static bool Montree(quint32 id)
-    {
-        for (QWidget* fenetre : QApplication::topLevelWidgets())
-            if (fenetre->internalWinId() == id)
-                return fenetre->isVisible();
-        return false;
-    }
-
-    // A window another client unmapped is looked at again, once Qt is done
-    // with the event.
-    static void Revoir(quint32 id)
-    {
-        if (cacheesParUnAutre.contains(id))
-            QMetaObject::invokeMethod(
-                qApp, [id] { Examiner(id); }, Qt::QueuedConnection);
-    }
-};
 
 } // namespace
 
 const QEvent::Type EvenementRamener = QEvent::Type(QEvent::registerEventType());
 
-QPoint PositionReelle(const QWidget& fenetre)
-{
-    const WId id = fenetre.internalWinId();
-    const QWindow* natif = fenetre.windowHandle();
-    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
-    if (!x || !natif || !natif->isExposed() || !encadrees.contains(quint32(id)))
-        return fenetre.geometry().topLeft();
-    // Asked of the server: Qt's native window may still think a window built
-    // ahead where it was made (0,0 under openbox), not where it was loaded.
-    xcb_translate_coordinates_reply_t* ici = xcb_translate_coordinates_reply(
-        x, xcb_translate_coordinates(x, xcb_window_t(id), Racine(x), 0, 0), nullptr);
-    if (!ici)
-        return fenetre.geometry().topLeft();
-    const QPoint serveur(ici->dst_x, ici->dst_y);
-    std::free(ici);
-    // From the X server's pixels to the screen's points, as ReprendreSaPlace
-    // goes back.
-    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
-    return (serveur - coin) / natif->devicePixelRatio() + coin;
-}
-
 namespace {
 
-// What the window manager added, last time, to where ReprendreSaPlace put a
-// window, kept on the window (in points).
-constexpr char Ajout[] = "korvane-ajout";
+// The X connection, where a window manager has framed the window; else null.
+xcb_connection_t* SousUnGestionnaire(const QWidget& fenetre)
+{
+    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
+    return x && fenetre.windowHandle() && encadrees.contains(quint32(fenetre.internalWinId()))
+               ? x
+               : nullptr;
+}
+
+// What the game knows of a window's place on X11, kept with the window (in points).
+class Place : public QObject {
+    Q_OBJECT // findChild tells it from the window's other children by its class
+public:
+    using QObject::QObject;
+    static Place& De(QWidget& fenetre)
+    {
+        auto* place = fenetre.findChild<Place*>(QString(), Qt::FindDirectChildrenOnly);
+        return place ? *place : *new Place(&fenetre);
+    }
+
+    // Where it last was at its own size, neither maximised nor full screen.
+    std::optional<QPoint> normale;
+    // What the window manager added, last time, to where ReprendreSaPlace put it.
+    QPoint ajout;
+    // A maximising or full screen undone: where it goes back to, and until
+    // when (in milliseconds since the epoch); what was last asked for, where
+    // it was then, and how many looks found it still there.
+    std::optional<QPoint> retour, demande, depart;
+    qint64 echeance = 0;
+    int attentes = 0;
+};
+
+// How long, once it has its size again, the window manager may take to let go
+// of a window going back, before the place is the player's again (a drag is
+// not undone); ten times that from the full screen until it has its size again.
+constexpr int DelaiDuRetour = 3000; // ms
 
 } // namespace
 
+QPoint PositionReelle(const QWidget& fenetre)
+{
+    const QWindow* natif = fenetre.windowHandle();
+    xcb_connection_t* x = SousUnGestionnaire(fenetre);
+    if (!x || !natif->isExposed())
+        return fenetre.geometry().topLeft();
+    const auto ici = Lire(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, xcb_window_t(fenetre.internalWinId()), Racine(x), 0, 0),
+        nullptr));
+    return ici ? EnPoints(*natif, QPoint(ici->dst_x, ici->dst_y)) : fenetre.geometry().topLeft();
+}
+
 QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place)
 {
+    // (A window no window manager ever framed is where the game put it.)
     const WId id = fenetre.internalWinId();
     const QWindow* natif = fenetre.windowHandle();
-    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
-    if (!x || !id || !natif)
+    xcb_connection_t* x = SousUnGestionnaire(fenetre);
+    if (!x || !id)
         return place;
-    // A window that no window manager ever framed (none runs, or it frames
-    // none) is where the game put it: nothing to wait for, nor to ask.
-    if (!encadrees.contains(quint32(id)))
-        return place;
-    // The server is asked over and over, the game's events left waiting: the
-    // game does not go on around a window half shown.
+    // The server is asked over and over, the game's events left waiting.
     QElapsedTimer attente;
     attente.start();
     while (!Lachee(id)) {
-        // Still held: the window manager moves it as the window asks, its
-        // client area's place (nothing to take off).
+        // Still held: moved as the window asks, its client area (nothing to take off).
         if (attente.elapsed() > DelaiDuRetrait)
             return place;
         QThread::msleep(2);
     }
-    // Let go of, it will be framed anew: what the window manager adds then
-    // is taken off.
-    place -= fenetre.property(Ajout).toPoint();
-    // Its place in the X server's pixels (Qt scales a screen's points from
-    // the screen's top-left corner, which stays where the server has it), and
-    // where the window manager left it, on the root window. The server is
-    // asked, and told: Qt may not have heard yet where the window manager left
-    // it, and, thinking it in its place, would not move it.
-    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
-    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
-    const auto ici = [x, id] {
-        xcb_get_geometry_reply_t* g =
-            xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr);
-        const std::optional<QPoint> p = g ? std::optional(QPoint(g->x, g->y)) : std::nullopt;
-        std::free(g);
-        return p;
+    // To be framed anew: what the window manager adds is taken off. Moved
+    // through the server: Qt may not have heard where it was left, and,
+    // thinking it in its place, would not move it.
+    place -= Place::De(fenetre).ajout;
+    const QPoint voulue = EnPixels(*natif, place);
+    const auto ici = [x, id, voulue] {
+        const auto g =
+            Lire(xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(id)), nullptr));
+        return g ? QPoint(g->x, g->y) : voulue;
     };
-    if (ici().value_or(voulue) == voulue)
+    if (ici() == voulue)
         return place;
-    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
-    xcb_configure_window(x, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
-    xcb_flush(x);
-    // A window on the root window is moved by the window manager, which is
-    // asked to: shown before it has done so, mutter would take it up from
-    // where it was.
-    while (ici().value_or(voulue) != voulue && attente.elapsed() <= DelaiDuRetrait)
+    Deplacer(x, id, voulue);
+    // (The window manager moves it: shown before, mutter takes it up from where it was.)
+    while (ici() != voulue && attente.elapsed() <= DelaiDuRetrait)
         QThread::msleep(1);
     return place;
 }
 
 namespace {
 
-// Asks for a window's client area at `place`, as a window moves itself,
-// telling the server: Qt, thinking it there already, might not. With
-// `parQt`, through Qt where it thinks it elsewhere, which tells the window
-// manager the place in the window's hints too (IceWM and Fluxbox, under
-// Qt 6.8, go by them as they leave full screen).
+// Asks for a window's client area at `place` through the server: Qt, thinking
+// it there already, might not. With `parQt`, through Qt where it thinks it
+// elsewhere, which puts the place in the window's hints too (IceWM and
+// Fluxbox, under Qt 6.8, go by them as they leave full screen).
 void Demander(QWidget& fenetre, QPoint place, bool parQt = false)
 {
     const QWindow* natif = fenetre.windowHandle();
@@ -821,122 +631,137 @@ void Demander(QWidget& fenetre, QPoint place, bool parQt = false)
         fenetre.setGeometry(QRect(place, fenetre.size()));
         return;
     }
-    const QPoint coin = natif->screen() ? natif->screen()->geometry().topLeft() : QPoint();
-    const QPoint voulue = (place - coin) * natif->devicePixelRatio() + coin;
-    const quint32 valeurs[] = {quint32(voulue.x()), quint32(voulue.y())};
-    xcb_configure_window(x, xcb_window_t(fenetre.internalWinId()),
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, valeurs);
-    xcb_flush(x);
+    Deplacer(x, fenetre.internalWinId(), EnPixels(*natif, place));
 }
 
-// What was last asked for a window going back, where it was then (in
-// points), and how many looks found it there since.
-constexpr char Demande[] = "korvane-demande";
-constexpr char Depart[] = "korvane-depart";
-constexpr char Attentes[] = "korvane-attentes";
-
+// Moves a window back to where it goes, once its size is its own again, and
+// keeps it there while that lasts.
 void Retourner(QWidget& fenetre)
 {
-    const QVariant retour = fenetre.property(Retour);
-    if (!retour.isValid())
+    Place& p = Place::De(fenetre);
+    if (!p.retour)
         return;
     const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
-    if (maintenant > fenetre.property(Echeance).toLongLong()) {
-        for (const char* nom : {Retour, Echeance, Demande, Depart, Attentes})
-            fenetre.setProperty(nom, QVariant());
+    if (maintenant > p.echeance) {
+        p.retour = p.demande = p.depart = std::nullopt;
+        p.attentes = 0;
         return;
     }
-    // Looked at again and again until its time is over: the window manager
-    // may still move it once it has left full screen (i3, to the screen's
-    // corner), and may tell Qt nothing of it.
+    // Looked at until its time is over: the window manager may move it again
+    // after full screen (i3, to the screen's corner), telling Qt nothing.
     QTimer::singleShot(20, &fenetre, [&fenetre] { Retourner(fenetre); });
     if (fenetre.size() != fenetre.minimumSize() ||
         fenetre.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
-    if (!fenetre.property(Demande).isValid() && !fenetre.property(Depart).isValid() &&
-        fenetre.property(Echeance).toLongLong() > maintenant + DelaiDuRetour)
-        fenetre.setProperty(Echeance, maintenant + DelaiDuRetour); // its size again
-    // Where it is, as the server has it, against where it goes: what the
-    // window manager added to the last request is taken off the next (IceWM
-    // takes a window's place for its frame's, and tells the window nothing).
+    if (!p.demande && p.echeance > maintenant + DelaiDuRetour)
+        p.echeance = maintenant + DelaiDuRetour; // its size again
+    // What the window manager added to the last request is taken off the
+    // next (IceWM takes a window's place for its frame's).
     const QPoint ici = PositionReelle(fenetre);
-    if (ici == retour.toPoint()) {
-        for (const char* nom : {Demande, Depart})
-            fenetre.setProperty(nom, QVariant());
+    if (ici == *p.retour) {
+        p.demande = p.depart = std::nullopt;
         return;
     }
-    const QVariant avant = fenetre.property(Demande);
-    // Still where it was asked from: the window manager has not moved it yet;
-    // after a tenth of a second, asked again from the start (IceWM and
-    // Fluxbox, under Qt 6.8, ignore a request that comes as they leave full
-    // screen).
-    if (avant.isValid() && fenetre.property(Depart).toPoint() == ici) {
-        const int attentes = fenetre.property(Attentes).toInt() + 1;
-        fenetre.setProperty(Attentes, attentes < 5 ? QVariant(attentes) : QVariant());
-        if (attentes < 5)
-            return;
-        Demander(fenetre, retour.toPoint(), true);
-        fenetre.setProperty(Demande, retour);
+    // Not moved yet: after a tenth of a second, asked again from the start
+    // (IceWM and Fluxbox, under Qt 6.8, ignore a request as they leave full screen).
+    if (p.demande && p.depart == ici) {
+        p.attentes = (p.attentes + 1) % 5;
+        if (p.attentes == 0) {
+            Demander(fenetre, *p.retour, true);
+            p.demande = p.retour;
+        }
         return;
     }
-    fenetre.setProperty(Attentes, QVariant());
-    const QPoint demande =
-        avant.isValid() ? avant.toPoint() + retour.toPoint() - ici : retour.toPoint();
-    fenetre.setProperty(Demande, demande);
-    fenetre.setProperty(Depart, ici);
-    Demander(fenetre, demande, true);
+    p.attentes = 0;
+    p.demande = p.demande ? *p.demande + *p.retour - ici : *p.retour;
+    p.depart = ici;
+    Demander(fenetre, *p.demande, true);
 }
 
 } // namespace
 
 void RectifierSaPlace(QWidget& fenetre, std::optional<QPoint> place)
 {
-    const WId id = fenetre.internalWinId();
-    const QWindow* natif = fenetre.windowHandle();
-    xcb_connection_t* x = SurX11() ? ConnexionX() : nullptr;
-    if (!x || !natif || !encadrees.contains(quint32(id)))
+    if (!SousUnGestionnaire(fenetre))
         return;
+    Place& p = Place::De(fenetre);
     // Where it is, looked at once: the window manager may still be putting
     // it there (KWin, on a loaded machine, maps a window in a frame it has yet
     // to move from the screen's corner), and a window first shown is where it
     // is, whenever it is looked at.
     const QPoint ici = PositionReelle(fenetre);
     // Where a maximising or full screen undone puts it back (GarderLaTaille).
-    fenetre.setProperty(Normale, place.value_or(ici));
+    p.normale = place.value_or(ici);
     if (!place || ici == *place)
         return;
     const QPoint ecart = ici - *place;
     // Asked for `place` less what was added before, it is `ecart` off.
-    fenetre.setProperty(Ajout, fenetre.property(Ajout).toPoint() + ecart);
-    // Moved now as a window moves itself, which a window manager takes for
-    // the client area's place (i3 does).
+    p.ajout += ecart;
+    // (A window moving itself gives its client area's place, even to i3.)
     Demander(fenetre, *place);
+}
+
+void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
+{
+    constexpr Qt::WindowStates agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
+    // (A fixed size is a size the window's minimum and maximum both are.)
+    const QSize taille = fenetre.minimumSize();
+    const bool fixe = taille == fenetre.maximumSize();
+    if (evenement.type() == QEvent::Show)
+        GarderSaTailleSurWayland(fenetre);
+    if (evenement.type() == QEvent::WindowStateChange && fenetre.windowState() & agrandie) {
+        // Undone, it goes back where it was, on X11 (i3, IceWM and Fluxbox
+        // would leave it at the screen's corner, its title bar above it).
+        if (SurX11() && fixe) {
+            Place& p = Place::De(fenetre);
+            if (p.normale && !p.retour) {
+                p.retour = p.normale;
+                p.echeance = QDateTime::currentMSecsSinceEpoch() + 10 * DelaiDuRetour;
+                QMetaObject::invokeMethod(
+                    &fenetre, [&fenetre] { Retourner(fenetre); }, Qt::QueuedConnection);
+            }
+        }
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&fenetre, agrandie] {
+                fenetre.setWindowState(fenetre.windowState() & ~agrandie);
+                // Its size given back first took the state off the widget
+                // alone: from Qt 6.8 a resize no longer takes the X window out
+                // of full screen, and IceWM and Fluxbox keep it at the
+                // screen's corner. The window is asked too.
+                if (QWindow* natif = fenetre.windowHandle();
+                    natif && natif->windowStates() & agrandie)
+                    natif->setWindowStates(natif->windowStates() & ~agrandie);
+            },
+            Qt::QueuedConnection);
+    }
+    if ((evenement.type() == QEvent::Move || evenement.type() == QEvent::Resize) && SurX11() &&
+        fixe && !(fenetre.windowState() & agrandie) && fenetre.size() == taille) {
+        // (Where the server has it, when Qt agrees: either may lag as a window
+        // manager maps a window, and IceWM tells Qt a title bar off.)
+        if (Place& p = Place::De(fenetre); !p.retour) {
+            const QPoint ici = PositionReelle(fenetre);
+            if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
+                ici == fenetre.geometry().topLeft())
+                p.normale = ici;
+        }
+    }
+    // (On X11: a Wayland compositor is answered apart, GarderSaTailleSurWayland.)
+    if (evenement.type() == QEvent::Resize && SurX11() && fixe &&
+        static_cast<const QResizeEvent&>(evenement).size() != taille)
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&fenetre] {
+                if (fenetre.minimumSize() == fenetre.maximumSize())
+                    fenetre.resize(fenetre.minimumSize());
+            },
+            Qt::QueuedConnection);
 }
 
 namespace {
 
-// Whether the X server shows the window: mapped, its frame too.
-bool Vue(xcb_connection_t* x, WId id)
-{
-    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-        x, xcb_get_window_attributes(x, xcb_window_t(id)), nullptr);
-    const bool vue = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(a);
-    return vue;
-}
-
-xcb_atom_t Atome(xcb_connection_t* x, const char* nom)
-{
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nom)), nom), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
-// Asks the window manager to make a window active for the player
-// (_NET_ACTIVE_WINDOW from a pager or task bar, which window managers honour
-// where they may refuse a program's own request).
+// Asks the window manager to make a window active as a task bar asks it
+// (IceWM honours that where it may refuse a program's own request).
 void Activer(xcb_connection_t* x, WId id)
 {
     xcb_client_message_event_t e = {};
@@ -952,118 +777,7 @@ void Activer(xcb_connection_t* x, WId id)
     xcb_flush(x);
 }
 
-// The X server's keyboard given to a window of the game that a modal window
-// blocks (FocusIn), and its keys.
-class Relais : public QObject, public QAbstractNativeEventFilter {
-public:
-    // Kept by the application, and gone with it.
-    Relais() : QObject(qApp) {}
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
-        const unsigned char code = e->response_type & 0x7f;
-        // A key the X server gives a window that a modal window blocks, which
-        // Qt would pass on to the modal window, seen or not (in sway's
-        // scratchpad, on Xwayland): it answers nothing unseen.
-        if (code == XCB_KEY_PRESS || code == XCB_KEY_RELEASE) {
-            const auto* touche = static_cast<const xcb_key_press_event_t*>(message);
-            const QWidget* modale = QApplication::activeModalWidget();
-            if (!modale || !modale->isVisible() || modale->internalWinId() == touche->event)
-                return false;
-            for (const QWidget* fenetre : QApplication::topLevelWidgets())
-                if (fenetre->internalWinId() == touche->event)
-                    return true;
-            return false;
-        }
-        if (code != XCB_FOCUS_IN || e->mode == XCB_NOTIFY_MODE_UNGRAB ||
-            e->detail == XCB_NOTIFY_DETAIL_POINTER || e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
-            return false;
-        QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible() || modale->internalWinId() == e->event)
-            return false;
-        for (const QWidget* fenetre : QApplication::topLevelWidgets()) {
-            if (fenetre->internalWinId() != e->event)
-                continue;
-            // Qt passes the keyboard on to the modal window; if the window
-            // manager gives it none (the modal window is out of sight) and the
-            // window under it stays on screen with the keyboard, the modal
-            // window is brought back, as the player turned to the game.
-            // (Openbox, minimising a dialog, takes the window under it along.)
-            const xcb_window_t dessous = e->event;
-            // (One look at a time: the window manager may hand the keyboard
-            // twice over.)
-            if (enVue_ == modale)
-                return false;
-            enVue_ = modale;
-            QTimer::singleShot(DelaiDuRelais, modale, [this, m = QPointer<QWidget>(modale), dessous] {
-                if (!Delaissee(m, dessous)) {
-                    enVue_ = nullptr;
-                    return;
-                }
-                RamenerDevant(*m);
-                // A window manager that will not show it again (sway keeps
-                // its scratchpad's windows to itself): it comes back as a new
-                // window, which the window manager shows where the player is.
-                QTimer::singleShot(DelaiDuRenouveau, m, [this, m, dessous] {
-                    enVue_ = nullptr;
-                    if (!Delaissee(m, dessous))
-                        return;
-                    RamenerFenetre(*m);
-                    m->activateWindow();
-                });
-            });
-            break;
-        }
-        return false;
-    }
-
-private:
-    // Long enough for the window manager to hand the keyboard on, even on a
-    // loaded machine; and then to show the window asked for.
-    static constexpr int DelaiDuRelais = 300;    // ms
-    static constexpr int DelaiDuRenouveau = 500;  // ms
-    // The modal window looked at, while it is.
-    QPointer<QWidget> enVue_;
-
-    // Whether the modal window still waits out of the keyboard's way, the
-    // window under it on screen with the keyboard.
-    static bool Delaissee(const QPointer<QWidget>& m, xcb_window_t dessous)
-    {
-        xcb_connection_t* x = ConnexionX();
-        if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
-            return false;
-        xcb_get_input_focus_reply_t* f =
-            xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
-        const xcb_window_t clavier = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
-        std::free(f);
-        return clavier == dessous && Vue(x, dessous);
-    }
-};
-
 } // namespace
-
-void TaireLesActivationsDeQt()
-{
-    // (Made by Qt's Wayland integration as it starts, with the application
-    // as its receiver; mended in Qt 6.5.)
-    static const bool taites = SurWayland() && QLibraryInfo::version() < QVersionNumber(6, 5) &&
-                               QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged,
-                                                   qApp, nullptr);
-    (void)taites;
-}
-
-void RamenerLaFenetreAttendue()
-{
-    static const bool installe = [] {
-        if (SurX11() && ConnexionX())
-            qApp->installNativeEventFilter(new Relais);
-        return true;
-    }();
-    (void)installe;
-}
 
 void RamenerDevant(QWidget& fenetre)
 {
@@ -1073,12 +787,9 @@ void RamenerDevant(QWidget& fenetre)
             if (!f || !f->isVisible())
                 return;
             if (SurWayland()) {
-                // Asked to be active (the compositor may then show it
-                // again). Where the compositor draws the title bars (KWin), its
-                // minimise tells the game nothing: a window still not active a
-                // moment later is mapped anew. Where Qt draws them, its own
-                // minimise took the map along (Fenetre), and a window the
-                // compositor is slow to hand the keyboard is left to it.
+                // Where Qt draws the title bars, its own minimise took the
+                // map along (Fenetre): the compositor is left to hand the
+                // keyboard in its time.
                 f->activateWindow();
                 if (barresDeQt)
                     return;
@@ -1094,12 +805,9 @@ void RamenerDevant(QWidget& fenetre)
                 f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
             f->raise();
             if (xcb_connection_t* x = ConnexionX(); x && !Vue(x, f->internalWinId())) {
-                // Out of sight by the window manager's doing, which Qt may
-                // know nothing of (IceWM minimises a window by hiding its
-                // frame alone, and i3's scratchpad hides the frame too):
-                // mapped again, which asks the window manager to show it
-                // normal (ICCCM), and asked to be active as a task bar asks
-                // it for the player, which IceWM answers by showing it.
+                // Hidden by its frame alone, which Qt knows nothing of
+                // (IceWM's minimise, i3's scratchpad): mapping it asks the
+                // window manager to show it normal (ICCCM).
                 xcb_map_window(x, xcb_window_t(f->internalWinId()));
                 Activer(x, f->internalWinId());
                 return;
@@ -1132,47 +840,216 @@ void RecalerLeClavier()
     xcb_connection_t* x = ConnexionX();
     if (!actif || actif->isVisible() || !actif->handle() || !x)
         return;
-    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
-    const xcb_window_t focus = r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(r);
-    for (QWindow* w : QGuiApplication::topLevelWindows())
-        if (w != actif && w->isVisible() && w->handle() && xcb_window_t(w->winId()) == focus) {
-            DireLeFocus(x, focus, true);
-            return;
-        }
-    // The keyboard is elsewhere (another program, or the window manager has
-    // yet to give it): the hidden window lets go of it, as Qt hears when a
-    // window really loses the keyboard; a FocusIn that comes meanwhile wins.
+    const xcb_window_t focus = FocusX(x);
+    if (const QWidget* w = FenetreDuJeu(focus); w && w->isVisible() && w->windowHandle() != actif) {
+        DireLeFocus(x, focus, true);
+        return;
+    }
+    // Elsewhere (another program, or not given yet): the hidden window lets
+    // go of it; a FocusIn that comes meanwhile wins.
     DireLeFocus(x, xcb_window_t(actif->winId()), false);
 }
 
+// Once Qt has heard a whole change of the monitors, every window on screen
+// is brought where it is seen whole.
+void RamenerSurLesEcrans()
+{
+    QTimer::singleShot(0, qApp, [] {
+        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+            const QWindow* natif = fenetre->windowHandle();
+            if (!fenetre->isVisible() || !natif ||
+                (fenetre->windowType() != Qt::Window && fenetre->windowType() != Qt::Dialog))
+                continue;
+            // (The client area is moved: a frame's place, Qt may send
+            // unadjusted, and mutter then puts it a title bar higher.)
+            const QRect client = fenetre->geometry();
+            if (const QPoint vers = SurLesEcrans(*fenetre, client.topLeft());
+                vers != client.topLeft())
+                fenetre->setGeometry(QRect(vers, client.size()));
+        }
+    });
+}
+
+// The one watch of the X server's events, and of Qt's hidings (SuivreLeBureau).
+class Veille : public QObject, public QAbstractNativeEventFilter {
+public:
+    // Kept by the application, and gone with it.
+    Veille() : QObject(qApp) {}
+
+    // Each window Qt hides (a menu too), once unmapped: the number of a
+    // request that does nothing, made now, is noted.
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && objet->isWindowType())
+            if (const auto* natif = static_cast<QWindow*>(objet); natif->handle())
+                if (xcb_connection_t* x = ConnexionX()) {
+                    const auto id = quint32(natif->winId());
+                    apresLaCachee.insert(id, xcb_no_operation(x).sequence);
+                    cacheesParUnAutre.remove(id);
+                }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* evenement = static_cast<const xcb_generic_event_t*>(message);
+        // (A message another client sent, not the server's word: it unmaps nothing.)
+        const bool synthetique = evenement->response_type & 0x80;
+        switch (evenement->response_type & 0x7f) {
+        case XCB_REPARENT_NOTIFY: {
+            const auto* e = static_cast<const xcb_reparent_notify_event_t*>(message);
+            if (xcb_connection_t* x = ConnexionX(); x && e->parent != Racine(x))
+                encadrees.insert(e->window);
+            Revoir(e->window);
+            return false;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
+            if (!cacheesParUnAutre.isEmpty() && e->atom == Atome(ConnexionX(), "WM_STATE"))
+                Revoir(e->window);
+            return false;
+        }
+        case XCB_MAP_NOTIFY:
+            cacheesParUnAutre.remove(static_cast<const xcb_map_notify_event_t*>(message)->window);
+            return false;
+        case XCB_UNMAP_NOTIFY: {
+            const auto* e = static_cast<const xcb_unmap_notify_event_t*>(message);
+            if (synthetique || e->event != e->window)
+                return false;
+            const auto cachee = apresLaCachee.constFind(e->window);
+            if (cachee != apresLaCachee.cend() && Avant(evenement->full_sequence, *cachee))
+                return false; // the game's own
+            if (const QWidget* fenetre = FenetreDuJeu(e->window); fenetre && fenetre->isVisible()) {
+                cacheesParUnAutre.insert(e->window);
+                Revoir(e->window);
+            }
+            return false;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            // The game's own windows are destroyed by Qt, which forgets their
+            // id first: a window that still has this one was destroyed by another.
+            const quint32 id = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+            apresLaCachee.remove(id);
+            if (QWidget* fenetre = FenetreDuJeu(id))
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [f = QPointer<QWidget>(fenetre)] {
+                        if (f)
+                            RamenerFenetre(*f);
+                    },
+                    Qt::QueuedConnection);
+            return false;
+        }
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE: {
+            // A key on a window a modal window blocks, which Qt would pass on
+            // to the modal window, seen or not (in sway's scratchpad): none.
+            const xcb_window_t id = static_cast<const xcb_key_press_event_t*>(message)->event;
+            const QWidget* modale = QApplication::activeModalWidget();
+            return modale && modale->isVisible() && modale->internalWinId() != id &&
+                   FenetreDuJeu(id);
+        }
+        case XCB_FOCUS_IN: {
+            const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
+            if (e->mode != XCB_NOTIFY_MODE_UNGRAB && e->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                e->detail != XCB_NOTIFY_DETAIL_INFERIOR)
+                Delaissee(e->event);
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    // Long enough, on a loaded machine, for the window manager to hand the
+    // keyboard on; and then to show the window asked for.
+    static constexpr int DelaiDuRelais = 300;    // ms
+    static constexpr int DelaiDuRenouveau = 500; // ms
+    // The modal window looked at, while it is.
+    QPointer<QWidget> enVue_;
+
+    // A window another client unmapped is looked at again, once Qt is done
+    // with the event.
+    static void Revoir(quint32 id)
+    {
+        if (cacheesParUnAutre.contains(id))
+            QMetaObject::invokeMethod(
+                qApp, [id] { Examiner(id); }, Qt::QueuedConnection);
+    }
+
+    // The keyboard given to `dessous`, a window of the game a modal window
+    // blocks: if the modal window is out of sight and `dessous` stays on
+    // screen with the keyboard, the modal window is brought back, then made
+    // anew. (Openbox, minimising a dialog, takes the window under it along.)
+    void Delaissee(xcb_window_t dessous)
+    {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible() || modale->internalWinId() == dessous ||
+            !FenetreDuJeu(dessous))
+            return;
+        // (One look at a time: the keyboard may be handed twice over.)
+        if (enVue_ == modale)
+            return;
+        enVue_ = modale;
+        QTimer::singleShot(DelaiDuRelais, modale, [this, m = QPointer<QWidget>(modale), dessous] {
+            if (!Attend(m, dessous)) {
+                enVue_ = nullptr;
+                return;
+            }
+            RamenerDevant(*m);
+            // (sway on Xwayland keeps its scratchpad's windows: a new one
+            // shows where the player is.)
+            QTimer::singleShot(DelaiDuRenouveau, m, [this, m, dessous] {
+                enVue_ = nullptr;
+                if (!Attend(m, dessous))
+                    return;
+                RamenerFenetre(*m);
+                m->activateWindow();
+            });
+        });
+    }
+
+    // Whether the modal window still waits out of the keyboard's way, the
+    // window under it on screen with the keyboard.
+    static bool Attend(const QPointer<QWidget>& m, xcb_window_t dessous)
+    {
+        xcb_connection_t* x = ConnexionX();
+        if (!m || !m->isVisible() || !x || QApplication::activeModalWidget() != m)
+            return false;
+        return FocusX(x) == dessous && Vue(x, dessous);
+    }
+};
+
 } // namespace
 
-void SuivreLeClavierDuServeur()
+void SuivreLeBureau()
 {
     static const bool suivi = [] {
-        if (!SurX11())
+        // (The connection Qt's Wayland integration makes as it starts.)
+        if (SurWayland() && QLibraryInfo::version() < QVersionNumber(6, 5))
+            QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
+        if (!SurX11() || !ConnexionX())
             return false;
+        auto* veille = new Veille;
+        qApp->installNativeEventFilter(veille);
+        qApp->installEventFilter(veille);
         // (Once Qt is done with the activation it took.)
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
             if (w && !w->isVisible())
                 QMetaObject::invokeMethod(qApp, &RecalerLeClavier, Qt::QueuedConnection);
         });
+        const auto suivre = [](QScreen* ecran) {
+            QObject::connect(ecran, &QScreen::geometryChanged, qApp, &RamenerSurLesEcrans);
+        };
+        for (QScreen* ecran : QGuiApplication::screens())
+            suivre(ecran);
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, suivre);
+        QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, &RamenerSurLesEcrans);
         return true;
     }();
     (void)suivi;
-}
-
-void RamenerLesFenetresDetruites()
-{
-    static Rappel* rappel = [] {
-        auto* r = new Rappel;
-        qApp->installNativeEventFilter(r);
-        if (SurX11())
-            qApp->installEventFilter(r);
-        return r;
-    }();
-    (void)rappel;
 }
 
 } // namespace korvane

@@ -16,11 +16,9 @@ namespace korvane {
 
 namespace {
 
-// The size, in pixels, of the arrow the X server shows elsewhere on the
-// desktop: the one the Xcursor library loads for Qt, as the library itself
-// picks it (XCURSOR_SIZE, else the X resource Xcursor.size, else the fonts'
-// Xft.dpi, else the screen's size) and as the cursor theme has it (its
-// nearest size). Read from the library Qt loads it with; 0 without it.
+// The size, in pixels, of the desktop's arrow on X11, as the Xcursor library
+// picks it (XCURSOR_SIZE, Xcursor.size, Xft.dpi, the screen) and the cursor
+// theme has it (its nearest size); 0 without the library.
 int TailleDuPointeurX()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -60,9 +58,8 @@ QCursor FlecheVersLeHaut(qreal ratio)
 {
     const bool wayland = SurWayland();
     // Its side in pixels. Wayland: XCURSOR_SIZE points, 24 where it is not
-    // set, as Qt's Wayland client sizes the desktop's pointer. X11: the
-    // desktop's own arrow, whose size is in pixels, taken as it is: rounded
-    // to points and back, the 32 pixels of a pointer at 1.25 made 33.
+    // set, as Qt's Wayland client sizes the pointer. X11: the desktop's
+    // arrow's pixels as they are (32 at 1.25, not 33 through points).
     int points = 24;
     if (const int taille = qEnvironmentVariableIntValue("XCURSOR_SIZE"); wayland && taille > 0)
         points = taille;

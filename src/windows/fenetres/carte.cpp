@@ -85,10 +85,7 @@ public:
         if (enCache_)
             return; // (asked again while it waits: the same hiding)
         enCache_ = true;
-        const bool attendu = AttendreSaDerniereImage(*this);
-        QMenu::setVisible(false);
-        if (attendu)
-            setUpdatesEnabled(true);
+        CacherApresSaDerniereImage(*this, [this] { QMenu::setVisible(false); });
         enCache_ = false;
     }
 

@@ -88,11 +88,7 @@ EcranQt::EcranQt()
     ChargerRessources();
     QGuiApplication::setDesktopFileName(IdentifiantBureau);
     PoserLeStyleDuJeu();
-    RamenerLesFenetresDetruites();
-    RamenerLaFenetreAttendue();
-    TaireLesActivationsDeQt();
-    SuivreLesEcrans();
-    SuivreLeClavierDuServeur();
+    SuivreLeBureau();
 #if defined(__SANITIZE_ADDRESS__)
     processusDeLEcran = getpid();
 #endif

@@ -143,9 +143,7 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
         const bool montree = !this->isVisible();
         if (montree && laissee_) {
             // Seen whole: back on the monitors if part of it is on none.
-            const QRect cadre =
-                QRect(*laissee_, this->size()).marginsAdded(this->windowHandle()->frameMargins());
-            *laissee_ += SurLesEcrans(cadre) - cadre.topLeft();
+            *laissee_ = SurLesEcrans(*this, *laissee_);
             // (Once the window manager has let go of it: mutter, taking it up
             // again too soon, would put it a title bar higher.)
             const QPoint demandee = ReprendreSaPlace(*this, *laissee_);
@@ -167,10 +165,7 @@ template <class Base> void Fenetre<Base>::setVisible(bool visible)
     laissee_ = PositionReelle(*this);
     derniere = this;
     dernierePlace = QRect(*laissee_, this->size());
-    const bool attendu = AttendreSaDerniereImage(*this);
-    Base::setVisible(false);
-    if (attendu)
-        this->setUpdatesEnabled(true);
+    CacherApresSaDerniereImage(*this, [this] { Base::setVisible(false); });
     enCache_ = false;
     enAttente_ = false;
     PlusEnRoute(*this);
@@ -241,7 +236,6 @@ template <class Base> void Fenetre<Base>::showEvent(QShowEvent* event)
         QApplication::setActiveWindow(this);
         QT_WARNING_POP
     }
-    GarderSaTailleSurWayland(*this);
     if (natif && !natif->property("korvane").isValid()) {
         natif->setProperty("korvane", true);
         natif->installEventFilter(this);
