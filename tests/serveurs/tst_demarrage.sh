@@ -80,13 +80,17 @@ echouer() {
   exit 1
 }
 
-# attendre SECONDS COMMAND...: true once the command succeeds; false at once
-# if the game is gone.
+# attendre SECONDS COMMAND...: true once the command succeeds; once the game
+# is gone, whatever the command then says (it may have gone between the two
+# looks, as it does when its going is what is waited for).
 attendre() {
   local limite=$(($1 * 10)); shift
   for _ in $(seq "$limite"); do
     "$@" >/dev/null 2>&1 && return 0
-    [ -z "$jeu" ] || kill -0 "$jeu" 2>/dev/null || return 1
+    if [ -n "$jeu" ] && ! kill -0 "$jeu" 2>/dev/null; then
+      "$@" >/dev/null 2>&1
+      return
+    fi
     sleep 0.1
   done
   return 1
