@@ -343,6 +343,10 @@ class TestBureaux : public QObject {
     {
         *pilote_ << [](QWidget* intro) {
             QVERIFY(qobject_cast<Intro*>(intro));
+            // On screen first, as the player sees it: hidden before the
+            // window manager has shown it, it may keep a button on the task
+            // bar (IceWM's).
+            QVERIFY(QTest::qWaitForWindowExposed(intro));
             Cliquer(intro->focusWidget()); // "C'est parti!"
         };
         Main();
@@ -474,24 +478,34 @@ private slots:
         const xcb_window_t taches = Nommee("TaskPane");
         QVERIFY2(taches, "no IceWM task bar: run through tests/serveurs/lancer --icewm");
         Demarrer();
-        const auto geste = [&](QWidget* fenetre, QWidget* dessous) {
+        // Each in a step of its own, as the player waits for each: the window
+        // minimised, then back in front.
+        const auto minimiser = [&](QWidget* fenetre, QWidget* dessous) {
             AttendreLeClavier(fenetre);
             // Out of sight once at least, as the player saw it go.
             Guet guet(fenetre);
             // Its button, one of the bar's, which tells none by name: each in
             // turn, until one minimises it (another's brings that one forward).
-            // (Laid out in IceWM's own time: a new one is a point at first.)
+            // One for each window on screen, each laid out, in IceWM's own
+            // time: a new one is a point at first.
+            const qsizetype fenetres = dessous == &carte() ? 2 : 3;
             const auto boutons = [&] {
                 QList<QRect> poses;
-                for (const QRect& b : Enfants(taches))
-                    if (b.width() > 1)
-                        poses << b;
+                for (const QRect& b : Enfants(taches)) {
+                    if (b.width() <= 1)
+                        return QList<QRect>();
+                    poses << b;
+                }
                 return poses;
             };
-            QTRY_VERIFY(boutons().size() >= (dessous == &carte() ? 2 : 3));
+            QTRY_COMPARE(boutons().size(), fenetres);
             for (const QRect& bouton : boutons()) {
                 CliquerAuServeur(bouton.center());
-                if (QTest::qWaitFor([&] { return guet.parti; }, 1000))
+                // IceWM answers in its own time: the window's own button
+                // minimises it, another's makes that window active (and the
+                // game brings this one back in front of it).
+                (void)QTest::qWaitFor([&] { return guet.parti || !ALeClavier(fenetre); }, 3000);
+                if (QTest::qWaitFor([&] { return guet.parti; }, 300))
                     break;
                 AttendreLeClavier(fenetre);
             }
@@ -503,6 +517,8 @@ private slots:
                       "minimised, and the window asks for no minimise button: the player "
                       "cannot minimise it");
             QVERIFY2(guet.parti, "no button of the task bar minimised the window");
+        };
+        const auto revenue = [&](QWidget* fenetre, QWidget* dessous) {
             if (!QTest::qWaitFor([&] { return Montree(fenetre) && ALeClavier(fenetre); }, 1000)) {
                 const QPoint coin = dessous->mapToGlobal(QPoint(dessous->width() / 2, 40));
                 CliquerAuServeur(coin);
@@ -513,7 +529,18 @@ private slots:
             QVERIFY(fenetre->focusWidget() && fenetre->focusWidget()->hasFocus());
         };
         if (!soluce) {
-            PorteUn([&](Frm2* q) { geste(q, &carte()); });
+            *pilote_ << [&](QWidget* modale) {
+                QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+                minimiser(modale, &carte());
+            };
+            *pilote_ << [&](QWidget* modale) {
+                QCOMPARE(modale->windowTitle(), QString("Porte 1"));
+                revenue(modale, &carte());
+                if (!QTest::currentTestFailed())
+                    Cliquer(Controle<Bouton>(modale, "Commande2"));
+            };
+            Cliquer(carte().Commande(1));
+            QTRY_VERIFY(pilote_->fini());
             return;
         }
         *pilote_ << [](QWidget* modale) {
@@ -525,11 +552,14 @@ private slots:
                                dessin->mapTo(f, dessin->rect().center()));
         };
         *pilote_ << [&](QWidget* modale) {
-            auto* s = qobject_cast<Soluce*>(modale);
-            QVERIFY(s);
-            geste(s, &Trouvee<Frm1>());
+            QVERIFY(qobject_cast<Soluce*>(modale));
+            minimiser(modale, &Trouvee<Frm1>());
+        };
+        *pilote_ << [&](QWidget* modale) {
+            QVERIFY(qobject_cast<Soluce*>(modale));
+            revenue(modale, &Trouvee<Frm1>());
             if (!QTest::currentTestFailed())
-                Cliquer(Controle<Bouton>(s, "Commande1")); // "Merci..."
+                Cliquer(Controle<Bouton>(modale, "Commande1")); // "Merci..."
         };
         *pilote_ << [](QWidget* modale) {
             // The information window's «OK» takes its click again.
