@@ -20,12 +20,31 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTextLayout>
 
+#include <dlfcn.h>
+
 using namespace korvane;
 using namespace korvane::test;
+
+namespace {
+
+// The glyphs FreeType has drawn: Qt's text engine asks it for each glyph it
+// puts in its cache, which the program's own entry point counts first.
+int glyphesDessines = 0;
+
+} // namespace
+
+extern "C" int FT_Render_Glyph(void* glyphe, int mode)
+{
+    ++glyphesDessines;
+    static const auto freetype =
+        reinterpret_cast<int (*)(void*, int)>(dlsym(RTLD_NEXT, "FT_Render_Glyph"));
+    return freetype(glyphe, mode);
+}
 
 class TestFrm2 : public QObject {
     Q_OBJECT
@@ -455,6 +474,38 @@ private slots:
         QCOMPARE(Niveau, std::int16_t(quitter ? 2 : 1));
         QCOMPARE(Trouvee<Carte>().Commande(1)->isEnabled(), !quitter);
         QCOMPARE(Trouvee<Carte>().Commande(6)->isEnabled(), quitter);
+    }
+
+    void lettresDessineesEnAvance_data()
+    {
+        QTest::addColumn<QFont>("police");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 2.0}) {
+            const QByteArray r = QByteArray::number(ratio);
+            QTest::newRow("question x" + r) << PoliceDesQuestions() << ratio;
+            QTest::newRow("boutons x" + r) << QApplication::font("QPushButton") << ratio;
+        }
+    }
+
+    // Once every letter is drawn ahead in a font, a text in it, wherever it
+    // falls within a pixel, is drawn from Qt's cache of glyphs: none is drawn
+    // anew (Qt keeps a glyph at one of five places within a pixel).
+    void lettresDessineesEnAvance()
+    {
+        QFETCH(QFont, police);
+        QFETCH(qreal, ratio);
+        DessinerLettres(LangueDuJeu(), police, ratio);
+        const QString lettres = LettresDuJeu(LangueDuJeu());
+        const QFontMetricsF mesure(police);
+        const QSizeF taille(mesure.horizontalAdvance(lettres) + 2, mesure.height());
+        QImage image((taille * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter peintre(&image);
+        peintre.setFont(police);
+        glyphesDessines = 0;
+        for (int soixanteQuatriemes = 0; soixanteQuatriemes < 64; ++soixanteQuatriemes)
+            peintre.drawText(QPointF(soixanteQuatriemes / 64.0 / ratio, mesure.ascent()), lettres);
+        QCOMPARE(glyphesDessines, 0);
     }
 
     // The second click of a double-click lands on the question that the first

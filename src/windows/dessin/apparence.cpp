@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -142,18 +144,33 @@ QString LettresDuJeu(const QString& langue)
 
 void DessinerLettres(const QString& langue, const QFont& police, qreal ratio)
 {
-    const QString lettres = LettresDuJeu(langue);
+    // Qt caches a glyph for the fraction of a pixel its text puts it at,
+    // rounded to the quarter, a fraction of 63/64 and more going to the next
+    // pixel's: five places in all. Each glyph is drawn at one fraction of
+    // each, as the text's font engines have it (the letters one font lacks
+    // come from another), all at the same spot of a small image.
+    constexpr qreal Fractions[] = {0, 23 / 64.0, 39 / 64.0, 55 / 64.0, 63 / 64.0};
+    QTextLayout mise(LettresDuJeu(langue), police);
+    mise.beginLayout();
+    mise.createLine();
+    mise.endLayout();
     const QFontMetricsF mesure(police);
-    // Glyphs are cached at four positions within a pixel.
-    constexpr int Positions = 4;
-    const QSizeF taille(mesure.horizontalAdvance(lettres) + 2, Positions * mesure.height());
-    QImage image((taille * ratio).toSize(), QImage::Format_RGB32);
+    QImage image((QSizeF(mesure.maxWidth() + 2, mesure.height()) * ratio).toSize(),
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter peintre(&image);
-    peintre.setFont(police);
-    for (int i = 0; i < Positions; ++i)
-        peintre.drawText(QPointF(qreal(i) / Positions, i * mesure.height() + mesure.ascent()),
-                         lettres);
+    for (QGlyphRun glyphes : mise.glyphRuns()) {
+        QList<quint32> numeros;
+        QList<QPointF> places;
+        for (const quint32 numero : glyphes.glyphIndexes())
+            for (const qreal fraction : Fractions) {
+                numeros << numero;
+                places << QPointF(fraction / ratio, 0);
+            }
+        glyphes.setGlyphIndexes(numeros);
+        glyphes.setPositions(places);
+        peintre.drawGlyphRun(QPointF(0, mesure.ascent()), glyphes);
+    }
 }
 
 } // namespace korvane
