@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -146,31 +145,22 @@ void DessinerLettres(const QString& langue, const QFont& police, qreal ratio)
 {
     // Qt caches a glyph for the fraction of a pixel its text puts it at,
     // rounded to the quarter, a fraction of 63/64 and more going to the next
-    // pixel's: five places in all. Each glyph is drawn at one fraction of
-    // each, as the text's font engines have it (the letters one font lacks
-    // come from another), all at the same spot of a small image.
-    constexpr qreal Fractions[] = {0, 23 / 64.0, 39 / 64.0, 55 / 64.0, 63 / 64.0};
-    QTextLayout mise(LettresDuJeu(langue), police);
+    // pixel's: five places in all. The letters, laid out once in the font as
+    // an image takes it, are drawn at each sixty-fourth of a pixel, the finest
+    // step a text is placed by, so that every glyph falls once in each of the
+    // five.
+    const QString lettres = LettresDuJeu(langue);
+    const QFontMetricsF mesure(police);
+    const QSizeF taille(mesure.horizontalAdvance(lettres) + 2, mesure.height());
+    QImage image((taille * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QTextLayout mise(lettres, police, &image);
     mise.beginLayout();
     mise.createLine();
     mise.endLayout();
-    const QFontMetricsF mesure(police);
-    QImage image((QSizeF(mesure.maxWidth() + 2, mesure.height()) * ratio).toSize(),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
     QPainter peintre(&image);
-    for (QGlyphRun glyphes : mise.glyphRuns()) {
-        QList<quint32> numeros;
-        QList<QPointF> places;
-        for (const quint32 numero : glyphes.glyphIndexes())
-            for (const qreal fraction : Fractions) {
-                numeros << numero;
-                places << QPointF(fraction / ratio, 0);
-            }
-        glyphes.setGlyphIndexes(numeros);
-        glyphes.setPositions(places);
-        peintre.drawGlyphRun(QPointF(0, mesure.ascent()), glyphes);
-    }
+    for (int soixanteQuatriemes = 0; soixanteQuatriemes < 64; ++soixanteQuatriemes)
+        mise.draw(&peintre, QPointF(soixanteQuatriemes / 64.0 / ratio, 0));
 }
 
 } // namespace korvane
