@@ -4,6 +4,7 @@
 
 #include "windows/dessin/dessin.h"
 
+#include <QAbstractButton>
 #include <QBackingStore>
 #include <QImage>
 #include <QPainter>
@@ -48,6 +49,13 @@ void PeindreControles(const QWidget& fenetre, const QWidget& parent, QPainter& p
         if (!qobject_cast<Dessin*>(controle))
             controle->render(&peintre, controle->mapTo(&fenetre, QPoint()), QRegion(),
                              QWidget::DrawWindowBackground);
+        // A button under the pointer too: the question that opens where its
+        // answer was clicked has its button there.
+        if (qobject_cast<QAbstractButton*>(controle) && !controle->underMouse()) {
+            controle->setAttribute(Qt::WA_UnderMouse);
+            controle->render(&peintre, controle->mapTo(&fenetre, QPoint()));
+            controle->setAttribute(Qt::WA_UnderMouse, false);
+        }
         PeindreControles(fenetre, *controle, peintre);
     }
 }
