@@ -99,6 +99,23 @@ bool Vue(xcb_connection_t* x, WId id)
     return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+// Whether the X server has the window at its own size (to a pixel: at a scale
+// of 1.25 or 1.5 its pixels are rounded). Fluxbox, going full screen, moves a
+// window to the screen's corner before resizing it, and Qt hears of the move
+// before the size.
+bool SaTailleAuServeur(const QWidget& fenetre)
+{
+    xcb_connection_t* x = ConnexionX();
+    const QWindow* natif = fenetre.windowHandle();
+    if (!x || !natif)
+        return false;
+    const auto g = Lire(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(fenetre.internalWinId())), nullptr));
+    const QSize taille = fenetre.minimumSize() * natif->devicePixelRatio();
+    return g && std::abs(g->width - taille.width()) <= 1 &&
+           std::abs(g->height - taille.height()) <= 1;
+}
+
 // A screen's points in the X server's pixels and back: Qt scales them from the
 // screen's top-left corner, which stays where the server has it.
 QPoint EnPixels(const QWindow& natif, QPoint points)
@@ -680,6 +697,40 @@ void Retourner(QWidget& fenetre)
 
 } // namespace
 
+namespace {
+
+// Follows a window drawn where it is to be until it stands still for a tenth
+// of a second, a second at most: the window manager may still be placing it
+// (Fluxbox, on a loaded machine, draws it a pixel off and moves it there just
+// after, telling Qt nothing), and where it then stands, as the X server and
+// Qt both have it at its own size, is where a maximising or full screen
+// undone brings it back. `ou`: where it was at the last look.
+void SuivreSaPlace(QWidget& fenetre, QPoint ou, QElapsedTimer depuis, QElapsedTimer immobile)
+{
+    constexpr int Intervalle = 20, Immobile = 100, AuPlus = 1000; // ms
+    if (depuis.elapsed() >= AuPlus || immobile.elapsed() >= Immobile)
+        return;
+    QTimer::singleShot(Intervalle, &fenetre, [&fenetre, ou, depuis, immobile]() mutable {
+        // Over once it is hidden, or going full screen or back.
+        const QWindow* natif = fenetre.windowHandle();
+        if (!fenetre.isVisible() || !natif || Place::De(fenetre).retour ||
+            fenetre.windowState() &
+                (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            return;
+        QPoint ici = ou;
+        if (natif->isExposed() && fenetre.size() == fenetre.minimumSize() &&
+            SaTailleAuServeur(fenetre))
+            ici = PositionReelle(fenetre);
+        if (ici != ou && ici == fenetre.geometry().topLeft()) {
+            Place::De(fenetre).normale = ici;
+            immobile.start();
+        }
+        SuivreSaPlace(fenetre, ici, depuis, immobile);
+    });
+}
+
+} // namespace
+
 void RectifierSaPlace(QWidget& fenetre, std::optional<QPoint> place)
 {
     if (!SousUnGestionnaire(fenetre))
@@ -692,8 +743,12 @@ void RectifierSaPlace(QWidget& fenetre, std::optional<QPoint> place)
     const QPoint ici = PositionReelle(fenetre);
     // Where a maximising or full screen undone puts it back (GarderLaTaille).
     p.normale = place.value_or(ici);
-    if (!place || ici == *place)
+    if (!place || ici == *place) {
+        QElapsedTimer depuis;
+        depuis.start();
+        SuivreSaPlace(fenetre, ici, depuis, depuis);
         return;
+    }
     const QPoint ecart = ici - *place;
     // Asked for `place` less what was added before, it is `ecart` off.
     p.ajout += ecart;
@@ -742,7 +797,7 @@ void GarderLaTaille(QWidget& fenetre, const QEvent& evenement)
         if (Place& p = Place::De(fenetre); !p.retour) {
             const QPoint ici = PositionReelle(fenetre);
             if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
-                ici == fenetre.geometry().topLeft())
+                ici == fenetre.geometry().topLeft() && SaTailleAuServeur(fenetre))
                 p.normale = ici;
         }
     }

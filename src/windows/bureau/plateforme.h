@@ -51,6 +51,8 @@ QPoint ReprendreSaPlace(QWidget& fenetre, QPoint place);
 // window asks to be), moves it to `place`, and takes the difference off where
 // ReprendreSaPlace asks from then on. A window first shown (no `place`) is
 // left where the window manager puts it (KWin may still be moving it there).
+// Where it stands is then followed for a moment (Fluxbox moves it a pixel
+// just after, telling Qt nothing).
 void RectifierSaPlace(QWidget& fenetre, std::optional<QPoint> place);
 
 // Where a window's client area at `client` goes for its frame to be seen
